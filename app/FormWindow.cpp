@@ -34,49 +34,73 @@ private:
 } // namespace
 
 FormWindow::FormWindow(fw::ControlModel& model, const fw::DialogTemplate& dialog, CommandHandler onCommand, QWidget* parent)
-    : QWidget(parent), m_model(model), m_onCommand(std::move(onCommand))
+    : QWidget(parent), m_model(model), m_dialog(dialog), m_units(1, 1), m_onCommand(std::move(onCommand))
 {
     setFont(QApplication::font());
-    const shell::DialogUnits units = DialogUnitsFor(font(), dialog);
+    m_units = DialogUnitsFor(font(), dialog);
+    m_created.assign(dialog.controls.size(), nullptr);
     std::vector<QWidget*> groupBoxes;
-    for (const fw::ControlTemplate& control : dialog.controls) {
-        QWidget* widget = CreateControlWidget(control, units, this);
+    for (std::size_t index = 0; index < dialog.controls.size(); ++index) {
+        const fw::ControlTemplate& control = dialog.controls[index];
+        // A repeated identifier belongs to its first control, as in the model; a later control
+        // of that identifier is shown as the template has it, like an unmodelled one.
+        const bool modelled = control.id >= 0 && m_model.Has(control.id) && m_index.emplace(control.id, index).second;
+        if (modelled && !m_model.Get(control.id).shown)
+            continue;  // created when the model first shows it
+        QWidget* widget = Create(index);
         if (control.kind == fw::ControlKind::GroupBox)
             groupBoxes.push_back(widget);
-        if (control.id < 0 || !m_model.Has(control.id))
-            continue;
-        const int id = control.id;
-        if (!m_widgets.emplace(id, widget).second)
-            continue;  // a repeated identifier belongs to its first control, as in the model
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            edit->setValidator(QtChild<LimitValidator>(m_model, id, edit));
-            QObject::connect(edit, &QLineEdit::textEdited, this,
-                             [this, id](const QString& text) { m_model.UserEditText(id, ToLatin1(text)); });
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] {
-                if (m_onCommand)
-                    m_onCommand(id);
-            });
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            for (const std::string& item : m_model.Get(id).items)
-                combo->addItem(FromLatin1(item));
-        }
     }
     // Group boxes are frames behind the controls they enclose.
     for (QWidget* box : groupBoxes)
         box->lower();
-    for (const auto& [id, widget] : m_widgets)
+    for (const auto& [id, index] : m_index)
         Mirror(id);
-    setFixedSize(units.X(dialog.width), units.Y(dialog.height));
+    setFixedSize(m_units.X(dialog.width), m_units.Y(dialog.height));
     m_model.SetObserver(this);
 }
 
 FormWindow::~FormWindow() { m_model.SetObserver(nullptr); }
 
+QWidget* FormWindow::Create(std::size_t index)
+{
+    const fw::ControlTemplate& control = m_dialog.controls[index];
+    QWidget* widget = CreateControlWidget(control, m_units, this);
+    m_created[index] = widget;
+    // In the Tab order after the nearest earlier control that takes focus, as the template orders
+    // them (the first widgets are created in that order already). The template's first edits are
+    // always shown, so there is one.
+    for (std::size_t before = index; before-- > 0;) {
+        if (m_created[before] && m_created[before]->focusPolicy() != Qt::NoFocus) {
+            QWidget::setTabOrder(m_created[before], widget);
+            break;
+        }
+    }
+    if (const auto it = m_index.find(control.id); it == m_index.end() || it->second != index)
+        return widget;
+    const int id = control.id;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setValidator(QtChild<LimitValidator>(m_model, id, edit));
+        QObject::connect(edit, &QLineEdit::textEdited, this,
+                         [this, id](const QString& text) { m_model.UserEditText(id, ToLatin1(text)); });
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] {
+            if (m_onCommand)
+                m_onCommand(id);
+        });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        for (const std::string& item : m_model.Get(id).items)
+            combo->addItem(FromLatin1(item));
+    }
+    for (const WidgetHook& hook : m_hooks)
+        hook(id, widget);
+    return widget;
+}
+
 QWidget* FormWindow::Control(int id) const
 {
-    const auto it = m_widgets.find(id);
-    return it == m_widgets.end() ? nullptr : it->second;
+    const auto it = m_index.find(id);
+    return it == m_index.end() ? nullptr : m_created[it->second];
 }
 
 void FormWindow::FocusControl(int id)
@@ -89,14 +113,28 @@ void FormWindow::FocusControl(int id)
         edit->selectAll();
 }
 
+void FormWindow::AddWidgetHook(WidgetHook hook)
+{
+    for (const auto& [id, index] : m_index)
+        if (QWidget* widget = m_created[index])
+            hook(id, widget);
+    m_hooks.push_back(std::move(hook));
+}
+
 void FormWindow::OnControlChanged(int id) { Mirror(id); }
 
 void FormWindow::Mirror(int id)
 {
-    QWidget* widget = Control(id);
-    if (!widget)
+    const auto it = m_index.find(id);
+    if (it == m_index.end())
         return;
     const fw::ControlModel::Control& control = m_model.Get(id);
+    QWidget* widget = m_created[it->second];
+    if (!widget) {
+        if (!control.shown)
+            return;
+        widget = Create(it->second);
+    }
     const QString text = ControlText(control.text);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (edit->text() != text)

@@ -70,20 +70,18 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
         FitWindow(shown);
     });
 
-    // Every edit of a box redraws after the form has handled it (its handler was connected
+    // Every edit of a box redraws after the form has handled it (the form connects its handler
     // first); a click on a position focuses the entry cell that sets it; the arrow keys move over
     // the grid.
-    for (int row = 1; row <= CTendraDoc::kFormRows; ++row) {
-        for (int column = 0; column < CTendraDoc::kFormColumns; ++column) {
-            if (auto* cell = qobject_cast<QLineEdit*>(form.Control(ids::GridCellId(row, column)))) {
-                cell->installEventFilter(this);
-                QObject::connect(cell, &QLineEdit::textEdited, this, [this] { Refresh(); });
-            }
-        }
-    }
-    for (int id : {ids::kRows, ids::kColumns})
-        if (auto* box = qobject_cast<QLineEdit*>(form.Control(id)))
-            QObject::connect(box, &QLineEdit::textEdited, this, [this] { Refresh(); });
+    form.AddWidgetHook([this](int id, QWidget* widget) {
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        const bool cell = section::GridCellOf(id).has_value();
+        if (!edit || !(cell || id == ids::kRows || id == ids::kColumns))
+            return;
+        if (cell)
+            edit->installEventFilter(this);
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this] { Refresh(); });
+    });
     m_panel->SetCellClick([this](int row, int column) { m_form.FocusControl(ids::GridCellId(row, column)); });
 
     FitWindow(true);

@@ -88,6 +88,12 @@ QWidget* AppFixture::Control(int id) const
     return Frame().findChild<QWidget*>(QString::number(id));
 }
 
+bool AppFixture::Shown(int id) const
+{
+    const QWidget* widget = Control(id);
+    return widget && widget->isVisible();
+}
+
 QLineEdit* AppFixture::Edit(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
 
 void AppFixture::Type(int id, const QString& keys)

@@ -49,7 +49,10 @@ public:
 
     CTendraApp& App() { return *m_app; }
     CMainFrame& Frame() const;
+    // The widget of a control, or null while the form has never shown it.
     QWidget* Control(int id) const;
+    // Whether the control is on screen: it has a widget and that widget is visible.
+    bool Shown(int id) const;
     QLineEdit* Edit(int id) const;
     // The engineer clicks into the box and types `keys`.
     void Type(int id, const QString& keys);

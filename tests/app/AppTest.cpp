@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kTypeIV = "aashto-type-iv-us";
@@ -67,8 +69,8 @@ TEST(Window, StartsOnTheExampleShowingItsBeamLabelsAndCells)
     EXPECT_TRUE(run->Edit(kCell)->isEnabled());
     EXPECT_TRUE(run->Edit(kMirror)->isVisible());
     EXPECT_FALSE(run->Edit(kMirror)->isEnabled());
-    EXPECT_FALSE(run->Edit(ids::GridCellId(9, 0))->isVisible());
-    EXPECT_FALSE(run->Control(ids::kBeamTypeCombo)->isVisible());
+    EXPECT_FALSE(run->Shown(ids::GridCellId(9, 0)));
+    EXPECT_FALSE(run->Shown(ids::kBeamTypeCombo));
     EXPECT_TRUE(run->Control(ids::kContinue)->isVisible());
 }
 
@@ -113,14 +115,14 @@ TEST(Window, ALargerFontGivesALargerFormOfTheSameLayout)
         fw::ControlModel model(res::kDialog101);
         FormWindow form(model, res::kDialog101, nullptr);
         sizes.push_back(form.size());
-        cells.push_back(form.Control(kCell)->geometry());
+        cells.push_back(form.Control(ids::kBottomCover)->geometry());
     }
     QApplication::setFont(original);
     const double ratio = static_cast<double>(sizes[1].width()) / sizes[0].width();
     EXPECT_GT(ratio, 1.6);
     EXPECT_LT(ratio, 2.4);
     EXPECT_NEAR(static_cast<double>(sizes[1].height()) / sizes[0].height(), 2.0, 0.4);
-    // The cell stays at the same place relative to the form.
+    // A control stays at the same place relative to the form.
     EXPECT_NEAR(static_cast<double>(cells[1].x()) / sizes[1].width(), static_cast<double>(cells[0].x()) / sizes[0].width(), 0.01);
 }
 
@@ -160,6 +162,55 @@ TEST(Window, StartUpMessagesAppearBeforeTheWindow)
     // The custom grid's size boxes are on the form.
     EXPECT_TRUE(run->Edit(ids::kRows)->isVisible());
     EXPECT_TRUE(run->Edit(ids::kColumns)->isVisible());
+}
+
+TEST(Window, CellsFirstShownLaterGetWidgetsInTheTemplatesTabOrder)
+{
+    auto run = AppFixture::OnExample(kCustom);
+    ASSERT_TRUE(run->Start());
+    const fw::ControlModel& model = run->App().Session().View().Controls();
+    const auto cellsShown = [&] {
+        std::vector<int> shown;
+        for (int row = 1; row <= 9; ++row)
+            for (int column = 0; column <= 20; ++column)
+                if (model.Get(ids::GridCellId(row, column)).shown)
+                    shown.push_back(ids::GridCellId(row, column));
+        return shown;
+    };
+    const std::vector<int> before = cellsShown();
+    run->Type(ids::kRows, "9");
+    run->Type(ids::kColumns, "28");
+    const std::vector<int> after = cellsShown();
+    ASSERT_GT(after.size(), before.size());
+
+    std::vector<const QWidget*> created;  // every widget of the form, in the template's order
+    for (const fw::ControlTemplate& control : res::kDialog101.controls)
+        if (const QWidget* widget = run->Control(control.id); widget && !std::count(created.begin(), created.end(), widget))
+            created.push_back(widget);
+    for (int id : after) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(run->Shown(id));
+        EXPECT_EQ(Text(run->Edit(id)), model.GetText(id));
+        EXPECT_EQ(run->Control(id)->isEnabled(), model.Get(id).enabled);
+        // Tab leaves the previous control of the template that takes focus for this one.
+        auto at = std::find(created.begin(), created.end(), run->Control(id));
+        ASSERT_NE(at, created.end());
+        const QWidget* previous = nullptr;
+        while (at != created.begin() && !previous)
+            if ((*--at)->focusPolicy() != Qt::NoFocus)
+                previous = *at;
+        ASSERT_NE(previous, nullptr);
+        const QWidget* next = previous->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, run->Control(id));
+    }
+
+    // A cell created now takes the engineer's codes like one created at start.
+    const int entry = ids::GridCellId(9, 0);
+    ASSERT_TRUE(std::find(before.begin(), before.end(), entry) == before.end());
+    run->Type(entry, "S");
+    EXPECT_EQ(model.GetText(entry), "S");
 }
 
 TEST(Window, StartFailsWhenTheLayoutFileCannotBeOpened)

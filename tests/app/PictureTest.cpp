@@ -120,6 +120,22 @@ TEST(Picture, AClickOnAPositionFocusesItsEntryCellAndTheArrowKeysMoveOverTheGrid
     EXPECT_EQ(QApplication::focusWidget(), run->Edit(ids::GridCellId(2, 0)));
 }
 
+TEST(Picture, CellsShownAfterTheStartRedrawThePictureAndMoveWithTheArrowKeys)
+{
+    auto run = AppFixture::OnExample("custom-grid-metric");
+    ASSERT_TRUE(run->Start());
+    run->Frame().activateWindow();
+    ASSERT_FALSE(run->Shown(ids::GridCellId(9, 0)));
+    run->Type(ids::kRows, "9");
+    run->Type(ids::kColumns, "28");
+    ASSERT_TRUE(run->Shown(ids::GridCellId(9, 0)));
+
+    run->Type(ids::GridCellId(9, 0), "S");
+    EXPECT_EQ(Panel(*run).Picture()->Geometry().strands.size(), 2u);  // the strand and its mirror
+    QTest::keyClick(run->Edit(ids::GridCellId(9, 0)), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), run->Edit(ids::GridCellId(8, 0)));
+}
+
 TEST(Picture, PictureAndElevationDrawOffscreen)
 {
     auto run = AppFixture::OnExample(kTypeIV);
