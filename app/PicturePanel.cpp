@@ -68,7 +68,7 @@ void PicturePanel::Refresh(const CTendraView& view)
     // The checks as a table: the rule with its source, then OK or what breaks it.
     std::vector<TextTable::Row> checks;
     for (const section::CheckRow& row : section::RunChecks(input)) {
-        TextTable::Row shown{{{Text(row.rule)}, {Text(row.source), TextTable::Style::Italic}}, {}};
+        TextTable::Row shown{{{Text(row.rule)}, {Text(row.source), TextTable::Style::Note}}, {}};
         if (row.findings.empty())
             shown.right.push_back({QStringLiteral("OK")});
         for (const std::string& finding : row.findings)

@@ -43,6 +43,11 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
     m_session->RecentFiles().Assign(recentFiles);
     m_storedRecentRevision = m_session->RecentFiles().Revision();
 
+    // The document, its hand-over messages and the form's initial update come before any window:
+    // the form then creates the widgets of the controls the beam type shows, and no others.
+    if (!m_session->Start(layoutFile))
+        return false;
+
     // Icon 128, drawn once: every window of the program takes the application's icon.
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(TendraIcon());
@@ -62,8 +67,6 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
             m_frame->close();
     });
 
-    if (!m_session->Start(layoutFile))
-        return false;
     AfterCommand();
     m_frame->show();
     return true;

@@ -1,8 +1,9 @@
 #pragma once
 // CTendraApp: the program with its window. Start-up runs in this order: the recent-file list from
-// the user's settings; the document with its hand-over reads (every message before any window is
-// visible); the main frame and the form; a new document or the layout file from the command line;
-// the form's initial update; the window shown. Commands go to the session (the form view first,
+// the user's settings; the document with its hand-over reads (every message before any window
+// exists); a new document or the layout file from the command line; the form's initial update;
+// then the main frame and the form's widgets, which mirror the updated form (only the controls it
+// shows get a widget); the window shown. When the start fails no window is built. Commands go to the session (the form view first,
 // then Open and the recent files) and then to the about box.
 #include "app/QtUi.h"
 #include "shell/CommandLine.h"

@@ -22,6 +22,16 @@ constexpr std::size_t kWidthsKept = 4;  // a layout asks about a few widths, aga
 constexpr double kLeftShare = 0.6;   // of a grid's width
 const QColor kWarning(0xb7, 0x1c, 0x1c);
 
+QColor ColourOf(TextTable::Style style, const QPalette& palette)
+{
+    switch (style) {
+    case TextTable::Style::Note: return palette.color(QPalette::PlaceholderText);
+    case TextTable::Style::Warning: return kWarning;
+    case TextTable::Style::Plain: break;
+    }
+    return palette.color(QPalette::WindowText);
+}
+
 QString Joined(const std::vector<TextTable::Line>& lines)
 {
     QString text;
@@ -60,10 +70,10 @@ TextTable::TextTable(Form form, QWidget* parent) : QWidget(parent), m_form(form)
 
 TextTable::~TextTable() = default;
 
-void TextTable::SetHeading(QString bold, QString plain)
+void TextTable::SetHeading(QString title, QString note)
 {
-    m_headingBold = std::move(bold);
-    m_headingPlain = std::move(plain);
+    m_headingTitle = std::move(title);
+    m_headingNote = std::move(note);
     Forget();
     updateGeometry();
     update();
@@ -87,18 +97,10 @@ void TextTable::SetRows(std::vector<Row> rows)
 
 QString TextTable::text() const
 {
-    QString text = m_headingBold + m_headingPlain;
+    QString text = m_headingTitle + m_headingNote;
     for (const Row& row : m_rows)
         text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + Joined(row.left) + QLatin1Char('\t') + Joined(row.right);
     return text;
-}
-
-QFont TextTable::FontOf(Style style) const
-{
-    QFont result = font();
-    if (style == Style::Italic)
-        result.setItalic(true);
-    return result;
 }
 
 void TextTable::Forget()
@@ -112,12 +114,10 @@ const std::vector<std::unique_ptr<QTextLayout>>& TextTable::Shaped() const
 {
     if (!m_shaped.empty() || m_rows.empty())
         return m_shaped;
-    const QFont plain = font();
-    const QFont italic = FontOf(Style::Italic);
     for (const Row& row : m_rows)
         for (const std::vector<Line>* cell : {&row.left, &row.right})
             for (const Line& line : *cell)
-                m_shaped.push_back(std::make_unique<QTextLayout>(line.text, line.style == Style::Italic ? italic : plain));
+                m_shaped.push_back(std::make_unique<QTextLayout>(line.text, font()));
     return m_shaped;
 }
 
@@ -141,11 +141,9 @@ QSize TextTable::NaturalSize() const
 
 int TextTable::HeadingHeight() const
 {
-    if (m_headingBold.isEmpty() && m_headingPlain.isEmpty())
+    if (m_headingTitle.isEmpty() && m_headingNote.isEmpty())
         return 0;
-    QFont bold = font();
-    bold.setBold(true);
-    return std::max(QFontMetrics(bold).lineSpacing(), fontMetrics().lineSpacing()) + 2;
+    return fontMetrics().lineSpacing() + 2;
 }
 
 const TextTable::GridLayout& TextTable::LayoutAt(int width) const
@@ -231,17 +229,14 @@ void TextTable::paintEvent(QPaintEvent* event)
         return;
     }
 
-    // The heading: its bold part, then the rest on the same line.
+    // The heading: its title, then the note on the same line.
     const int heading = HeadingHeight();
     if (heading > 0 && dirty.top() < heading) {
-        QFont bold = font();
-        bold.setBold(true);
-        painter.setFont(bold);
-        const int boldWidth = QFontMetrics(bold).horizontalAdvance(m_headingBold);
-        painter.drawText(QRect(0, 0, boldWidth, heading), Qt::AlignLeft | Qt::AlignVCenter, m_headingBold);
-        painter.setFont(font());
-        painter.drawText(QRect(boldWidth, 0, std::max(0, width() - boldWidth), heading), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_headingPlain);
+        const int titleWidth = fontMetrics().horizontalAdvance(m_headingTitle);
+        painter.drawText(QRect(0, 0, titleWidth, heading), Qt::AlignLeft | Qt::AlignVCenter, m_headingTitle);
+        painter.setPen(ColourOf(Style::Note, palette()));
+        painter.drawText(QRect(titleWidth, 0, std::max(0, width() - titleWidth), heading), Qt::AlignLeft | Qt::AlignVCenter,
+                         m_headingNote);
     }
     if (m_rows.empty())
         return;
@@ -264,7 +259,7 @@ void TextTable::paintEvent(QPaintEvent* event)
             const int h = layout.lineHeights[line++];
             if (shown) {
                 WrapTo(shapedText, textWidth);
-                painter.setPen(text.style == Style::Warning ? kWarning : ink);
+                painter.setPen(ColourOf(text.style, palette()));
                 shapedText.draw(&painter, QPointF(x, at));
             }
             at += h;

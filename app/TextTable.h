@@ -16,7 +16,7 @@ class QTextLayout;
 
 class TextTable : public QWidget {
 public:
-    enum class Style { Plain, Italic, Warning };
+    enum class Style { Plain, Note, Warning };
     struct Line {
         QString text;
         Style style = Style::Plain;
@@ -35,8 +35,8 @@ public:
     explicit TextTable(Form form, QWidget* parent = nullptr);
     ~TextTable() override;
 
-    // The heading of a grid: a bold part and a plain part on one line.
-    void SetHeading(QString bold, QString plain);
+    // The heading of a grid: a title and a note in the muted colour, on one line.
+    void SetHeading(QString title, QString note);
     // Shows these rows; rows equal to the shown ones cost nothing.
     void SetRows(std::vector<Row> rows);
     const std::vector<Row>& Rows() const { return m_rows; }
@@ -62,7 +62,6 @@ private:
         std::vector<int> rowHeights;
         int height = 0;
     };
-    QFont FontOf(Style style) const;
     QSize NaturalSize() const;
     const GridLayout& LayoutAt(int width) const;
     // The grid's texts shaped once, in the order of GridLayout::lineHeights: wrapping them at
@@ -72,8 +71,8 @@ private:
     void Forget();
 
     Form m_form;
-    QString m_headingBold;
-    QString m_headingPlain;
+    QString m_headingTitle;
+    QString m_headingNote;
     std::vector<Row> m_rows;
     mutable QSize m_natural;                  // Numbers: empty until measured
     mutable std::vector<GridLayout> m_layouts; // Grid: the few widths asked about, newest last

@@ -219,7 +219,7 @@ TEST(Window, StartFailsWhenTheLayoutFileCannotBeOpened)
     EXPECT_FALSE(run->Start(run->folder.File("missing.inp")));
     ASSERT_EQ(run->boxes.size(), 1u);
     EXPECT_EQ(run->boxes[0].text, "Failed to open document.");
-    EXPECT_FALSE(run->Frame().isVisible());
+    EXPECT_EQ(run->App().MainFrame(), nullptr);  // no window was built
 }
 
 TEST(Window, ATypedCodeShowsItsMirrorAndTheStrandCount)
