@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -23,23 +26,47 @@ int AvailableLines(const fw::ControlTemplate& control)
     return std::max(1, (control.height + kLineUnits / 2) / kLineUnits);
 }
 
-bool TextFits(const fw::ControlTemplate& control, const shell::DialogUnits& units, const QFontMetrics& metrics)
+// Whether the control's text fits its box at these dialog units. Measured from the characters'
+// advances (no text shaping): this runs for every control of the form before anything is shown.
+bool TextFits(const fw::ControlTemplate& control, const shell::DialogUnits& units, const shell::CharAdvances& advances)
 {
-    const QString text = ControlText(control.text);
-    if (text.isEmpty())
+    const std::string text = shell::WithLineFeeds(std::string(control.text));
+    if (text.empty())
         return true;
     const int width = units.X(control.width);
     switch (control.kind) {
     case fw::ControlKind::Static: {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
-        return needed.width() <= width && needed.height() <= AvailableLines(control) * metrics.lineSpacing();
+        const std::optional<int> lines = shell::WrappedLineCount(text, width, advances);
+        return lines && *lines <= AvailableLines(control);
     }
     case fw::ControlKind::PushButton:
-    case fw::ControlKind::GroupBox:
-        return metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + kCaptionPadding <= width;
+    case fw::ControlKind::GroupBox: {
+        std::string caption = text;
+        std::erase(caption, '&');
+        return shell::TextWidth(caption, advances) + kCaptionPadding <= width;
+    }
     default:
         return true;
     }
+}
+
+// The advances of the characters the template's texts use (the others stay 0).
+shell::CharAdvances AdvancesOf(const QFontMetrics& metrics, const fw::DialogTemplate& dialog)
+{
+    shell::CharAdvances advances{};
+    std::array<bool, 256> known{};
+    for (const fw::ControlTemplate& control : dialog.controls) {
+        for (const char c : std::string_view(control.text)) {
+            const auto code = static_cast<unsigned char>(c);
+            if (!known[code]) {
+                known[code] = true;
+                advances[code] = metrics.horizontalAdvance(QChar(code));
+            }
+        }
+    }
+    if (!known[' '])
+        advances[' '] = metrics.horizontalAdvance(QLatin1Char(' '));
+    return advances;
 }
 
 } // namespace
@@ -55,10 +82,11 @@ shell::DialogUnits DialogUnitsFor(const QFont& font, const fw::DialogTemplate& d
 {
     const QFontMetrics metrics(font);
     const shell::DialogUnits base = DialogUnitsOf(font);
+    const shell::CharAdvances advances = AdvancesOf(metrics, dialog);
     int baseX = base.BaseX();
     for (const fw::ControlTemplate& control : dialog.controls) {
         for (int candidate = baseX; candidate <= 2 * base.BaseX(); ++candidate) {
-            if (TextFits(control, shell::DialogUnits(candidate, base.BaseY()), metrics)) {
+            if (TextFits(control, shell::DialogUnits(candidate, base.BaseY()), advances)) {
                 baseX = candidate;
                 break;
             }

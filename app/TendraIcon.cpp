@@ -51,7 +51,9 @@ QPixmap DrawBeamSection(int size)
 QIcon TendraIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
+    // The sizes title bars, task bars and the about box use; others are scaled from these
+    // (drawing a 128-pixel one as well would cost the start-up twice what these four do).
+    for (int size : {16, 32, 48, 64})
         icon.addPixmap(DrawBeamSection(size));
     return icon;
 }

@@ -108,6 +108,7 @@ void TextTable::Forget()
     m_natural = QSize();
     m_layouts.clear();
     m_shaped.clear();
+    m_shapedWidth = -1;
 }
 
 const std::vector<std::unique_ptr<QTextLayout>>& TextTable::Shaped() const
@@ -175,6 +176,7 @@ const TextTable::GridLayout& TextTable::LayoutAt(int width) const
         layout.rowHeights.push_back(height);
         layout.height += height + 1;
     }
+    m_shapedWidth = width;
     m_layouts.push_back(std::move(layout));
     return m_layouts.back();
 }
@@ -243,6 +245,8 @@ void TextTable::paintEvent(QPaintEvent* event)
 
     const GridLayout& layout = LayoutAt(width());
     const std::vector<std::unique_ptr<QTextLayout>>& shaped = Shaped();
+    const bool wrapped = m_shapedWidth == width();  // the texts' lines are those of this width
+    m_shapedWidth = width();
     const auto [leftWidth, rightWidth] = TextWidths(width());
     const int tableWidth = width() - 1;
     const int split = static_cast<int>(width() * kLeftShare);
@@ -257,8 +261,9 @@ void TextTable::paintEvent(QPaintEvent* event)
         for (const Line& text : lines) {
             QTextLayout& shapedText = *shaped[line];
             const int h = layout.lineHeights[line++];
-            if (shown) {
+            if (!wrapped)
                 WrapTo(shapedText, textWidth);
+            if (shown) {
                 painter.setPen(ColourOf(text.style, palette()));
                 shapedText.draw(&painter, QPointF(x, at));
             }

@@ -77,4 +77,5 @@ private:
     mutable QSize m_natural;                  // Numbers: empty until measured
     mutable std::vector<GridLayout> m_layouts; // Grid: the few widths asked about, newest last
     mutable std::vector<std::unique_ptr<QTextLayout>> m_shaped;
+    mutable int m_shapedWidth = -1;           // Grid: the table width m_shaped is wrapped at
 };

@@ -53,6 +53,43 @@ PixelRect DialogUnits::ToPixels(int x, int y, int width, int height) const
     return {X(x), Y(y), X(width), Y(height)};
 }
 
+int TextWidth(std::string_view text, const CharAdvances& advances)
+{
+    int width = 0;
+    for (const char c : text)
+        width += advances[static_cast<unsigned char>(c)];
+    return width;
+}
+
+std::optional<int> WrappedLineCount(std::string_view text, int width, const CharAdvances& advances)
+{
+    const int space = advances[static_cast<unsigned char>(' ')];
+    int lines = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view paragraph = text.substr(start, end - start);
+        ++lines;
+        int used = -1;  // the width of the line so far; -1 while it holds no word
+        for (std::size_t wordStart = 0; wordStart <= paragraph.size();) {
+            const std::size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
+            const int word = TextWidth(paragraph.substr(wordStart, wordEnd - wordStart), advances);
+            if (word > width)
+                return std::nullopt;
+            if (used < 0) {
+                used = word;
+            } else if (used + space + word <= width) {
+                used += space + word;
+            } else if (word > 0) {
+                ++lines;
+                used = word;
+            }  // else spaces at the end of a line, which take no room
+            wordStart = wordEnd + 1;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 bool AcceptsInput(int limit, std::string_view before, std::string_view after)
 {
     return limit <= 0 || after == before || after.size() <= static_cast<std::size_t>(limit) || after.size() < before.size();

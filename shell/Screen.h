@@ -1,7 +1,9 @@
 #pragma once
 // Toolkit-free rules of the program on screen: placing controls from dialog units, the input
 // limit of an edit box, and the texts of the title bar and of messages.
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,17 @@ private:
     int m_baseX;
     int m_baseY;
 };
+
+// The width of each Latin-1 character in pixels, as a font draws it alone.
+using CharAdvances = std::array<int, 256>;
+
+// The lines `text` takes in a box `width` pixels wide, broken at spaces the way a static control
+// wraps its text, every line feed starting a new line; none when a word alone is wider than the
+// box. Widths are the sums of the characters' advances: at most a pixel or two wider than the
+// shaped text, so a text found to fit does fit.
+std::optional<int> WrappedLineCount(std::string_view text, int width, const CharAdvances& advances);
+// The width of `text` on one line.
+int TextWidth(std::string_view text, const CharAdvances& advances);
 
 // Whether an edit box holding `before` may take an edit of the engineer that leaves `after`:
 // within the limit (0 = no limit), or only shortening a longer text the program put there. The

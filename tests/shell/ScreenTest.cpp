@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 TEST(DialogUnits, ScaleWithTheFont)
 {
@@ -81,4 +82,32 @@ TEST(RecentFileList, MenuTextNumbersTheEntryAndKeepsAmpersands)
 {
     EXPECT_EQ(shell::RecentFileList::MenuText(0, "/w/a.inp"), "&1 /w/a.inp");
     EXPECT_EQ(shell::RecentFileList::MenuText(3, "/w/R&D.inp"), "&4 /w/R&&D.inp");
+}
+
+TEST(ScreenTexts, WrapsAtSpacesLikeAStaticControl)
+{
+    shell::CharAdvances advances{};
+    advances.fill(10);  // every character 10 pixels wide
+    struct Case {
+        const char* text;
+        int width;
+        std::optional<int> lines;
+    };
+    const Case cases[] = {
+        {"", 50, 1},
+        {"Beam Type", 90, 1},                      // exactly as wide as the box
+        {"Beam Type", 89, 2},
+        {"Beam Type", 39, std::nullopt},           // "Beam" alone is wider
+        {"Total # of \nPossible Columns", 100, 3}, // the line feed breaks; the space before it takes no room
+        {"a b c d", 30, 2},                        // "a b" then "c d"
+        {"ab\n\ncd", 20, 3},                       // an empty line between
+        {" Only", 50, 1},                          // a leading space takes room
+        {" Only", 40, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(shell::WrappedLineCount(c.text, c.width, advances), c.lines) << "width " << c.width;
+    }
+    advances['&'] = 7;
+    EXPECT_EQ(shell::TextWidth("a&b", advances), 27);
 }
