@@ -10,8 +10,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string_view>
 
 class QuitAfterFirstPaint : public QObject {
@@ -26,7 +26,7 @@ protected:
             // the exit is queued behind it. It skips the teardown: the start-up is what is timed.
             m_painted = true;
             const QWidget* window = static_cast<QWidget*>(watched)->window();
-            std::cerr << "first paint: " << window->width() << 'x' << window->height() << std::endl;
+            std::fprintf(stderr, "first paint: %dx%d\n", window->width(), window->height());
             QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
         }
         return false;

@@ -10,10 +10,12 @@
 #include "resources/ControlIds.h"
 #include "resources/Dialog101.h"
 #include "shell/Screen.h"
+#include "shell/StandardStreams.h"
 
 #include <QApplication>
 #include <QSettings>
-#include <iostream>
+
+#include <ostream>
 
 namespace {
 
@@ -128,7 +130,7 @@ int CTendraApp::Run(int argc, char* argv[], const shell::CommandLine& line)
     std::string error;
     const std::optional<std::string> folder = shell::ProgramFolderOf(line, error);
     if (!folder) {
-        std::cerr << shell::UsageErrorLine(error) << '\n';
+        shell::StandardError() << shell::UsageErrorLine(error) << '\n';
         return shell::kExitUsage;
     }
     QApplication application(argc, argv);

@@ -3,15 +3,14 @@
 #include "app/QuitAfterFirstPaint.h"
 #include "app/TendraApp.h"
 #include "shell/CommandLine.h"
-
-#include <iostream>
+#include "shell/StandardStreams.h"
 
 Q_COREAPP_STARTUP_FUNCTION(QuitAfterFirstPaintWhenAsked)
 
 int main(int argc, char* argv[])
 {
     const shell::CommandLine line = shell::ParseCommandLine(shell::ArgumentsOf(argc, argv));
-    if (const std::optional<int> exitCode = shell::RunWithoutWindow(line, std::cout, std::cerr))
-        return *exitCode;
+    if (line.action != shell::CommandLine::Action::Window)
+        return shell::RunWithoutWindow(line, shell::StandardOutput(), shell::StandardError()).value_or(shell::kExitUsage);
     return CTendraApp::Run(argc, argv, line);
 }
