@@ -1,8 +1,9 @@
 #pragma once
 // A hidden switch for timing the start-up from outside (bench/compare-startup): with
 // TENDRA_QUIT_AFTER_FIRST_PAINT=1 in the environment the program ends as soon as its first window
-// has been painted, and prints that window's size ("first paint: WIDTHxHEIGHT") on standard
-// error. Without it nothing changes.
+// has been painted, and prints that window's size ("first paint: WIDTHxHEIGHT") and the
+// identifiers of the form controls it shows ("controls: ID,ID,...") on standard error. Without it
+// nothing changes.
 #include "app/QtChild.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,17 @@ protected:
             // the exit is queued behind it. It skips the teardown: the start-up is what is timed.
             m_painted = true;
             const QWidget* window = static_cast<QWidget*>(watched)->window();
-            std::fprintf(stderr, "first paint: %dx%d\n", window->width(), window->height());
+            std::fprintf(stderr, "first paint: %dx%d\ncontrols: ", window->width(), window->height());
+            const char* separator = "";
+            for (const QWidget* child : window->findChildren<QWidget*>()) {
+                bool numbered = false;
+                const int id = child->objectName().toInt(&numbered);
+                if (numbered && child->isVisible()) {
+                    std::fprintf(stderr, "%s%d", separator, id);
+                    separator = ",";
+                }
+            }
+            std::fprintf(stderr, "\n");
             QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
         }
         return false;

@@ -1,0 +1,95 @@
+// A second floor of the window's start-up: the Qt widgets the program's first frame shows, with
+// none of the program's own work. A main window of the given size with a menu bar of three menus,
+// the form's controls named on the command line made from the form's template as the program
+// makes them, and a dock holding an empty tab widget and an empty scroll area where the section
+// picture sits. It ends as soon as it has been painted, as `tendra` does with
+// TENDRA_QUIT_AFTER_FIRST_PAINT=1, which prints the list of controls its window shows.
+//
+//   tendra_widgets_window WIDTHxHEIGHT ID,ID,...
+#include "app/DialogWidgets.h"
+#include "resources/Dialog101.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool m_painted = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    int width = 0;
+    int height = 0;
+    if (argc != 3 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "usage: tendra_widgets_window WIDTHxHEIGHT ID,ID,...\n");
+        return 2;
+    }
+    std::set<int> shown;
+    std::istringstream ids(argv[2]);
+    for (std::string id; std::getline(ids, id, ',');)
+        shown.insert(std::atoi(id.c_str()));
+
+    QApplication application(argc, argv);
+    QuitAfterFirstPaint quit;
+    application.installEventFilter(&quit);
+
+    QMainWindow window;
+    for (const char* title : {"&File", "&View", "&Help"})
+        window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
+
+    auto* form = new QWidget(&window);
+    const shell::DialogUnits units = DialogUnitsOf(form->font());
+    for (const fw::ControlTemplate& control : res::kDialog101.controls) {
+        const bool named = control.id >= 0 && shown.contains(control.id);
+        if (named || (control.id < 0 && control.visible))
+            CreateControlWidget(control, units, form)->setHidden(false);
+    }
+    form->setFixedSize(units.X(res::kDialog101.width), units.Y(res::kDialog101.height));
+    window.setCentralWidget(form);
+
+    auto* dock = new QDockWidget(QStringLiteral("Section Picture"), &window);
+    auto* panel = new QWidget(dock);
+    auto* layout = new QVBoxLayout(panel);
+    auto* tabs = new QTabWidget(panel);
+    tabs->addTab(new QWidget(tabs), QStringLiteral("Section"));
+    tabs->addTab(new QWidget(tabs), QStringLiteral("Elevation"));
+    layout->addWidget(tabs, 3);
+    layout->addWidget(new QScrollArea(panel), 2);
+    dock->setWidget(panel);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock);
+
+    window.setFixedSize(width, height);
+    window.show();
+    return QApplication::exec();
+}
