@@ -5,38 +5,15 @@
 // system (font configuration, one font, its glyphs), which any window with text pays once.
 //
 //   tendra_empty_window [WIDTHxHEIGHT] [--label]     (default size: 712x430)
+#include "EndAfterFirstPaint.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
-#include <QMetaObject>
 #include <QWidget>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
-
-namespace {
-
-class QuitAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    bool m_painted = false;
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -52,7 +29,7 @@ int main(int argc, char* argv[])
         }
     }
     QApplication application(argc, argv);
-    QuitAfterFirstPaint quit;
+    EndAfterFirstPaint quit;
     application.installEventFilter(&quit);
     QWidget window;
     window.setFixedSize(width, height);

@@ -6,15 +6,14 @@
 // TENDRA_QUIT_AFTER_FIRST_PAINT=1, which prints the list of controls its window shows.
 //
 //   tendra_widgets_window WIDTHxHEIGHT ID,ID,...
+#include "EndAfterFirstPaint.h"
 #include "app/DialogWidgets.h"
 #include "resources/Dialog101.h"
 
 #include <QApplication>
 #include <QDockWidget>
-#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -24,28 +23,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-
-namespace {
-
-class QuitAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    bool m_painted = false;
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -61,7 +38,7 @@ int main(int argc, char* argv[])
         shown.insert(std::atoi(id.c_str()));
 
     QApplication application(argc, argv);
-    QuitAfterFirstPaint quit;
+    EndAfterFirstPaint quit;
     application.installEventFilter(&quit);
 
     QMainWindow window;
