@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -102,6 +104,70 @@ std::string PadLeft(std::string text, int width)
     return text;
 }
 
+#if defined(__SIZEOF_INT128__)
+// printf "%.<precision>f" of a finite double by exact integer arithmetic, for the sizes the
+// result files hold: the value is m * 2^e exactly, so value * 10^precision is m * 10^precision
+// shifted by e, rounded half to even as printf does. About ten times faster than the general
+// conversion, which keeps the result run to the time its writes take. Writes the text to `out`
+// and returns its end, or null when the value is out of the fast range (then nothing is written).
+char* FixedExact(double value, int precision, char* out)
+{
+    using Wide = unsigned __int128;
+    constexpr int kMaxPrecision = 9;
+    constexpr int kMaxShiftUp = 44;  // m * 10^9 < 2^83, shifted up by at most 44 stays below 2^127
+    if (precision < 0 || precision > kMaxPrecision || !std::isfinite(value))
+        return nullptr;
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int exponent = (biased == 0 ? 1 : biased) - 1075;
+    if (exponent > kMaxShiftUp)
+        return nullptr;
+
+    constexpr std::uint64_t kPowersOfTen[kMaxPrecision + 1] = {1,      10,      100,      1000,      10000,
+                                                               100000, 1000000, 10000000, 100000000, 1000000000};
+    const Wide scaled = Wide{mantissa} * kPowersOfTen[precision];
+    Wide units = 0;  // value * 10^precision, rounded to an integer
+    if (exponent >= 0) {
+        units = scaled << exponent;
+    } else if (-exponent < 128) {
+        const int shift = -exponent;
+        units = scaled >> shift;
+        const Wide rest = scaled & ((Wide{1} << shift) - 1);
+        const Wide half = Wide{1} << (shift - 1);
+        if (rest > half || (rest == half && (units & 1) != 0))
+            ++units;
+    }  // else below half a unit: 0
+
+    char digits[48];
+    int count = 0;
+    while (units > std::numeric_limits<std::uint64_t>::max()) {  // rare: 20 digits or more
+        digits[count++] = static_cast<char>('0' + static_cast<int>(units % 10));
+        units /= 10;
+    }
+    auto narrow = static_cast<std::uint64_t>(units);  // divisions by 10 of 64 bits are cheap
+    do {
+        digits[count++] = static_cast<char>('0' + static_cast<int>(narrow % 10));
+        narrow /= 10;
+    } while (narrow != 0);
+    while (count <= precision)
+        digits[count++] = '0';  // at least one digit before the point
+
+    if (negative)
+        *out++ = '-';
+    for (int i = count - 1; i >= 0; --i) {
+        *out++ = digits[i];
+        if (i == precision && precision > 0)
+            *out++ = '.';
+    }
+    return out;
+}
+#endif
+
 } // namespace
 
 int ReadIntPrefix(std::string_view text)
@@ -170,6 +236,10 @@ std::string FormatFixed(double value, int width, int precision)
 {
     // A double in fixed notation takes at most 309 integer digits, a sign, a point and the decimals.
     char buffer[400];
+#if defined(__SIZEOF_INT128__)
+    if (char* end = FixedExact(value, precision, buffer))
+        return PadLeft(std::string(buffer, end), width);
+#endif
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
     return PadLeft(std::string(buffer, result.ptr), width);

@@ -4,7 +4,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace fw;
 
@@ -65,6 +70,56 @@ TEST(Numbers, PrintfConversions)
     EXPECT_EQ(FormatShortest(1.25), "1.25");
     EXPECT_EQ(FormatShortest(0.1 + 0.2), "0.3");
     EXPECT_EQ(FormatShortest(1e20), "1e+20");
+}
+
+// FormatFixed against the C library's printf on every kind of double: random bit patterns over
+// all exponents, the magnitudes the result files hold, values exactly half-way between two
+// printable ones (printf rounds those to even), zeros, subnormals and the edges of the fast path.
+TEST(Numbers, FixedConversionIsPrintfForEveryDouble)
+{
+    const auto printed = [](double value, int precision) {
+        char buffer[400];
+        const int length = std::snprintf(buffer, sizeof buffer, "%.*f", precision, value);
+        return std::string(buffer, static_cast<std::size_t>(length));
+    };
+    int mismatches = 0;
+    const auto check = [&](double value, int precision) {
+        const std::string expected = printed(value, precision);
+        if (FormatFixed(value, 0, precision) != expected && ++mismatches <= 10)
+            ADD_FAILURE() << std::hexfloat << value << " at " << precision << " decimals: " << FormatFixed(value, 0, precision)
+                          << " instead of " << expected;
+    };
+
+    std::mt19937_64 random(20261216);
+    for (int i = 0; i < 60000; ++i) {
+        const std::uint64_t bits = random();
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value))
+            check(value, static_cast<int>(random() % 11));
+    }
+    std::uniform_real_distribution<double> magnitude(-8.0, 8.0);
+    for (int i = 0; i < 60000; ++i) {
+        const double value = std::pow(10.0, magnitude(random)) * (random() % 2 ? -1.0 : 1.0);
+        check(value, static_cast<int>(random() % 10));
+    }
+    for (int precision = 0; precision <= 9; ++precision) {
+        const double step = std::ldexp(1.0, -(precision + 1));  // n + odd * step is a tie at this precision
+        for (int odd = 1; odd < 64; odd += 2) {
+            for (const double whole : {0.0, 1.0, 2.0, 17.0, 12345.0, -3.0}) {
+                check(whole + odd * step, precision);
+                check(-(whole + odd * step), precision);
+            }
+        }
+    }
+    const double edges[] = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 9.9999995, 0.000005, 1e22, 1e-300, -1e-300,
+                            std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                            std::numeric_limits<double>::max(), std::ldexp(1.0, 96), std::ldexp(1.0, 97) - std::ldexp(1.0, 44),
+                            std::ldexp(1.0, 97), std::ldexp(1.0, 98), std::nextafter(1.0, 0.0), 4503599627370495.5};
+    for (const double value : edges)
+        for (int precision = 0; precision <= 12; ++precision)
+            check(value, precision);
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Numbers, GermanLocaleChangesNothing)
