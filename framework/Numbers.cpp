@@ -107,9 +107,9 @@ std::string PadLeft(std::string text, int width)
 #if defined(__SIZEOF_INT128__)
 // printf "%.<precision>f" of a finite double by exact integer arithmetic, for the sizes the
 // result files hold: the value is m * 2^e exactly, so value * 10^precision is m * 10^precision
-// shifted by e, rounded half to even as printf does. About ten times faster than the general
-// conversion, which keeps the result run to the time its writes take. Writes the text to `out`
-// and returns its end, or null when the value is out of the fast range (then nothing is written).
+// shifted by e, rounded half to even as printf does. Two to three times faster than the general
+// conversion, which keeps the result run close to the time its writes take. Writes the text to
+// `out` and returns its end, or null when the value is out of the fast range (nothing written).
 char* FixedExact(double value, int precision, char* out)
 {
     using Wide = unsigned __int128;
