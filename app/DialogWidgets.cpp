@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -51,7 +53,7 @@ bool TextFits(const fw::ControlTemplate& control, const shell::DialogUnits& unit
 }
 
 // The advances of the characters the template's texts use (the others stay 0).
-shell::CharAdvances AdvancesOf(const QFontMetrics& metrics, const fw::DialogTemplate& dialog)
+shell::CharAdvances AdvancesOf(const QFontMetricsF& metrics, const fw::DialogTemplate& dialog)
 {
     shell::CharAdvances advances{};
     std::array<bool, 256> known{};
@@ -60,12 +62,12 @@ shell::CharAdvances AdvancesOf(const QFontMetrics& metrics, const fw::DialogTemp
             const auto code = static_cast<unsigned char>(c);
             if (!known[code]) {
                 known[code] = true;
-                advances[code] = metrics.horizontalAdvance(QChar(code));
+                advances[code] = static_cast<int>(std::ceil(metrics.horizontalAdvance(QChar(code)) * shell::kSubpixels));
             }
         }
     }
     if (!known[' '])
-        advances[' '] = metrics.horizontalAdvance(QLatin1Char(' '));
+        advances[' '] = static_cast<int>(std::ceil(metrics.horizontalAdvance(QLatin1Char(' ')) * shell::kSubpixels));
     return advances;
 }
 
@@ -82,7 +84,7 @@ shell::DialogUnits DialogUnitsFor(const QFont& font, const fw::DialogTemplate& d
 {
     const QFontMetrics metrics(font);
     const shell::DialogUnits base = DialogUnitsOf(font);
-    const shell::CharAdvances advances = AdvancesOf(metrics, dialog);
+    const shell::CharAdvances advances = AdvancesOf(QFontMetricsF(font), dialog);
     int baseX = base.BaseX();
     for (const fw::ControlTemplate& control : dialog.controls) {
         for (int candidate = baseX; candidate <= 2 * base.BaseX(); ++candidate) {

@@ -36,6 +36,15 @@ std::string ReplaceLineBreaks(const std::string& text, char replacement)
     return result;
 }
 
+// The width of `text` in 64ths of a pixel.
+int SubpixelWidth(std::string_view text, const CharAdvances& advances)
+{
+    int width = 0;
+    for (const char c : text)
+        width += advances[static_cast<unsigned char>(c)];
+    return width;
+}
+
 } // namespace
 
 DialogUnits::DialogUnits(int baseX, int baseY) : m_baseX(std::max(1, baseX)), m_baseY(std::max(1, baseY)) {}
@@ -55,14 +64,12 @@ PixelRect DialogUnits::ToPixels(int x, int y, int width, int height) const
 
 int TextWidth(std::string_view text, const CharAdvances& advances)
 {
-    int width = 0;
-    for (const char c : text)
-        width += advances[static_cast<unsigned char>(c)];
-    return width;
+    return (SubpixelWidth(text, advances) + kSubpixels - 1) / kSubpixels;
 }
 
 std::optional<int> WrappedLineCount(std::string_view text, int width, const CharAdvances& advances)
 {
+    const int box = width * kSubpixels;
     const int space = advances[static_cast<unsigned char>(' ')];
     int lines = 0;
     for (std::size_t start = 0; start <= text.size();) {
@@ -72,12 +79,12 @@ std::optional<int> WrappedLineCount(std::string_view text, int width, const Char
         int used = -1;  // the width of the line so far; -1 while it holds no word
         for (std::size_t wordStart = 0; wordStart <= paragraph.size();) {
             const std::size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
-            const int word = TextWidth(paragraph.substr(wordStart, wordEnd - wordStart), advances);
-            if (word > width)
+            const int word = SubpixelWidth(paragraph.substr(wordStart, wordEnd - wordStart), advances);
+            if (word > box)
                 return std::nullopt;
             if (used < 0) {
                 used = word;
-            } else if (used + space + word <= width) {
+            } else if (used + space + word <= box) {
                 used += space + word;
             } else if (word > 0) {
                 ++lines;

@@ -38,15 +38,18 @@ private:
     int m_baseY;
 };
 
-// The width of each Latin-1 character in pixels, as a font draws it alone.
+// The width of each Latin-1 character as a font draws it alone, in 64ths of a pixel: the font's
+// fractional advances, so that a sum of them is the width of the text (rounding each character
+// to whole pixels would be off by up to half a pixel a character).
+inline constexpr int kSubpixels = 64;
 using CharAdvances = std::array<int, 256>;
 
 // The lines `text` takes in a box `width` pixels wide, broken at spaces the way a static control
 // wraps its text, every line feed starting a new line; none when a word alone is wider than the
-// box. Widths are the sums of the characters' advances: at most a pixel or two wider than the
-// shaped text, so a text found to fit does fit.
+// box. Widths are sums of the characters' advances: kerning, which only draws letters closer,
+// is left out, so a text found to fit does fit.
 std::optional<int> WrappedLineCount(std::string_view text, int width, const CharAdvances& advances);
-// The width of `text` on one line.
+// The width of `text` on one line in whole pixels, rounded up.
 int TextWidth(std::string_view text, const CharAdvances& advances);
 
 // Whether an edit box holding `before` may take an edit of the engineer that leaves `after`:

@@ -87,7 +87,7 @@ TEST(RecentFileList, MenuTextNumbersTheEntryAndKeepsAmpersands)
 TEST(ScreenTexts, WrapsAtSpacesLikeAStaticControl)
 {
     shell::CharAdvances advances{};
-    advances.fill(10);  // every character 10 pixels wide
+    advances.fill(10 * shell::kSubpixels);  // every character 10 pixels wide
     struct Case {
         const char* text;
         int width;
@@ -108,6 +108,11 @@ TEST(ScreenTexts, WrapsAtSpacesLikeAStaticControl)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(shell::WrappedLineCount(c.text, c.width, advances), c.lines) << "width " << c.width;
     }
-    advances['&'] = 7;
+    advances['&'] = 7 * shell::kSubpixels;
     EXPECT_EQ(shell::TextWidth("a&b", advances), 27);
+    // Fractions of a pixel add up: ten characters of 6.25 pixels are 63 pixels (62.5 rounded up),
+    // not the 60 of ten rounded advances.
+    advances.fill(400);
+    EXPECT_EQ(shell::TextWidth("abcdefghij", advances), 63);
+    EXPECT_EQ(shell::WrappedLineCount("abcdefghij", 62, advances), std::nullopt);
 }
