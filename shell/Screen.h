@@ -46,8 +46,8 @@ using CharAdvances = std::array<int, 256>;
 
 // The lines `text` takes in a box `width` pixels wide, broken at spaces the way a static control
 // wraps its text, every line feed starting a new line; none when a word alone is wider than the
-// box. Widths are sums of the characters' advances: kerning, which only draws letters closer,
-// is left out, so a text found to fit does fit.
+// box. Widths are sums of the characters' advances; kerning, which mostly draws letters closer,
+// is left out, so the sums err on the wide side.
 std::optional<int> WrappedLineCount(std::string_view text, int width, const CharAdvances& advances);
 // The width of `text` on one line in whole pixels, rounded up.
 int TextWidth(std::string_view text, const CharAdvances& advances);
