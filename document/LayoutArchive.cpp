@@ -109,16 +109,10 @@ private:
     fw::Archive& m_archive;
 };
 
-// The fixed-grid record after the beam type code. The beam height travels in the file, but the
-// document keeps the height beam.dat gave; form columns 18 to 20 are written and never read.
-void FixedGridRecord(CTendraDoc& doc, RecordIo& io)
+// The items both records hold in the same order after the spacings: strand count, drape, debond
+// lengths, strand type and the form's counters.
+void StrandData(CTendraDoc& doc, RecordIo& io)
 {
-    for (int k = 0; k < CTendraDoc::kFixedFormCells; ++k)
-        io.Cell(doc.m_formCells[k]);
-    io.Double(doc.m_bottomCover);
-    io.DroppedDouble(doc.m_beamHeight);
-    io.Double(doc.m_sideCover);
-    io.Double(doc.m_vertSpacing);
     io.Int(doc.m_strandCount);
     io.Double(doc.m_holdDownDistance);
     io.Double(doc.m_drapeEndDepth);
@@ -129,6 +123,19 @@ void FixedGridRecord(CTendraDoc& doc, RecordIo& io)
     io.Int(doc.m_drapedCount);
     io.Int(doc.m_carriedInt);
     io.Ints(doc.m_debondGroupCount);
+}
+
+// The fixed-grid record after the beam type code. The beam height travels in the file, but the
+// document keeps the height beam.dat gave; form columns 18 to 20 are written and never read.
+void FixedGridRecord(CTendraDoc& doc, RecordIo& io)
+{
+    for (int k = 0; k < CTendraDoc::kFixedFormCells; ++k)
+        io.Cell(doc.m_formCells[k]);
+    io.Double(doc.m_bottomCover);
+    io.DroppedDouble(doc.m_beamHeight);
+    io.Double(doc.m_sideCover);
+    io.Double(doc.m_vertSpacing);
+    StrandData(doc, io);
     for (int k = CTendraDoc::kFixedFormCells; k < CTendraDoc::kFormCells; ++k)
         io.WrittenText(doc.m_formCells[k]);
 }
@@ -144,16 +151,7 @@ void FullGridRecord(CTendraDoc& doc, RecordIo& io)
     io.Double(doc.m_sideCover);
     io.Double(doc.m_vertSpacing);
     io.Double(doc.m_horzSpacing);
-    io.Int(doc.m_strandCount);
-    io.Double(doc.m_holdDownDistance);
-    io.Double(doc.m_drapeEndDepth);
-    io.Double(doc.m_drapeEndSpacing);
-    io.Doubles(doc.m_debondLength);
-    io.Int(doc.m_strandType);
-    io.Int(doc.m_filledCount);
-    io.Int(doc.m_drapedCount);
-    io.Int(doc.m_carriedInt);
-    io.Ints(doc.m_debondGroupCount);
+    StrandData(doc, io);
     io.Int(doc.m_rows);
     io.Int(doc.m_columns);
     io.Text(doc.m_beamTypeName);

@@ -12,7 +12,6 @@ void CTendraView::TransferFormToDocument()
     doc.m_filledCount = m_filledCount;
     doc.m_drapedCount = m_drapedCount;
     doc.m_carriedInt = m_carriedInt;
-    doc.m_sideCover = m_sideCover;
     doc.m_debondGroupCount = m_debondGroupCount;
 
     if (!DocumentGridIsMaster(m_beamType)) {

@@ -21,14 +21,8 @@ const std::string kDebondLocation = "Warning n: \nUsing debonded strands at this
 constexpr int kDebondBox[10] = {1039, 1044, 1046, 1048, 1050, 1052, 1054, 1035, 1036, 1037};
 constexpr int kDrapeBoxes[3] = {1007, 1009, 1011};
 
-HandOver Beam(int beamType, const std::string& units = "e")
-{
-    HandOver handOver;
-    handOver.beamType = beamType;
-    handOver.units = units;
-    handOver.beamHeight = 3.0;
-    return handOver;
-}
+// A beam 3.0 high (ft or m), US units unless said.
+HandOver ShallowBeam(int beamType, const std::string& units = "e") { return Beam(beamType, units, 3.0); }
 
 // A custom grid (99) of the given size, laid out by the refresh as at start-up.
 void LayOutCustom(FormFixture& f, int rows, int columns)
@@ -59,7 +53,7 @@ void ExpectRefused(const FormFixture& f, int row, int column, const std::string&
 
 TEST(CellRules, TypeIIPairedDebondCodeIsMirroredCountedAndMarksModified)
 {
-    FormFixture f(Beam(0));
+    FormFixture f(ShallowBeam(0));
     ASSERT_FALSE(f.Enabled(1046));
     f.Type(1, 0, "2");
     EXPECT_TRUE(f.ui.messages.empty());
@@ -78,7 +72,7 @@ TEST(CellRules, TypeIIPairedDebondCodeIsMirroredCountedAndMarksModified)
 
 TEST(CellRules, BlankIsEmptyAndLowerCaseStaysAsTyped)
 {
-    FormFixture f(Beam(0));
+    FormFixture f(ShallowBeam(0));
     f.Type(1, 1, " ");
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.CellText(1, 1), "");
@@ -101,7 +95,7 @@ TEST(CellRules, BlankIsEmptyAndLowerCaseStaysAsTyped)
 
 TEST(CellRules, DrapedCodeOutsideTheWebIsRefusedWithoutSideEffects)
 {
-    FormFixture f(Beam(0));
+    FormFixture f(ShallowBeam(0));
     f.Type(1, 0, "D");
     ExpectRefused(f, 1, 0, kInvalidCode);
     EXPECT_EQ(f.CellText(1, 6), "");
@@ -121,7 +115,7 @@ TEST(CellRules, DrapedCodeOutsideTheWebIsRefusedWithoutSideEffects)
 // debond group are cleared as if the engineer had deleted the code.
 TEST(CellRules, RefusedCodeOverAPairedCodeClearsTheMirrorAndReleasesTheGroup)
 {
-    FormFixture f(Beam(0));
+    FormFixture f(ShallowBeam(0));
     f.Type(1, 0, "3");
     f.TypeInto(1048, "12");
     f.Type(1, 2, "3");  // a second cell of group 3 keeps the group in use
@@ -148,7 +142,7 @@ TEST(CellRules, RefusedCodeOverAPairedCodeClearsTheMirrorAndReleasesTheGroup)
 
 TEST(CellRules, WebColumnTakesDrapedStrandsOnlyAboveTheOthers)
 {
-    FormFixture f(Beam(0));  // web column 3, rows 1 to 6
+    FormFixture f(ShallowBeam(0));  // web column 3, rows 1 to 6
     ExpectDrapeBoxes(f, false);
     f.Type(1, 3, "S");
     f.Type(2, 3, "D");
@@ -167,7 +161,7 @@ TEST(CellRules, WebColumnTakesDrapedStrandsOnlyAboveTheOthers)
     EXPECT_EQ(f.view->m_strandCount, 3);
 
     // The other direction: a draped strand below a straight one.
-    FormFixture g(Beam(0));
+    FormFixture g(ShallowBeam(0));
     g.Type(2, 3, "S");
     g.Type(1, 3, "D");
     ExpectRefused(g, 1, 3, kDrapedOrder);
@@ -177,7 +171,7 @@ TEST(CellRules, WebColumnTakesDrapedStrandsOnlyAboveTheOthers)
 
 TEST(CellRules, OrderRefusalDoesNotCountTheTypedDebondCode)
 {
-    FormFixture f(Beam(0));
+    FormFixture f(ShallowBeam(0));
     f.Type(2, 3, "D");
     f.Type(3, 3, "4");
     ExpectRefused(f, 3, 3, kDrapedOrder);
@@ -190,7 +184,7 @@ TEST(CellRules, TypeVAndVICopyTheWebCodeAndAnOrderRefusalClearsTheCopy)
 {
     for (int beamType : {3, 4}) {
         SCOPED_TRACE(beamType);
-        FormFixture f(Beam(beamType));
+        FormFixture f(ShallowBeam(beamType));
         f.Type(1, 5, "S");
         f.Type(2, 5, "D");
         f.Type(3, 5, "D");
@@ -213,7 +207,7 @@ TEST(CellRules, TypeVAndVICopyTheWebCodeAndAnOrderRefusalClearsTheCopy)
 
 TEST(CellRules, RemovingTheLastDrapedStrandDisablesAndZeroesTheDrapeBoxes)
 {
-    FormFixture f(Beam(10));  // KIB: web column 8
+    FormFixture f(ShallowBeam(10));  // KIB: web column 8
     f.Type(1, 8, "D");
     f.Type(2, 8, "D");
     ExpectDrapeBoxes(f, true);
@@ -241,7 +235,7 @@ TEST(CellRules, SlabBeamsRefuseDrapedStrandsEverywhere)
     struct Slab { int code; int centre; };
     for (const Slab slab : {Slab{60, 7}, Slab{63, 8}, Slab{75, 9}, Slab{87, 10}}) {
         SCOPED_TRACE(slab.code);
-        FormFixture f(Beam(slab.code));
+        FormFixture f(ShallowBeam(slab.code));
         for (int row = 1; row <= 2; ++row) {
             for (int column = 0; column <= slab.centre; ++column) {
                 f.ui.Clear();
@@ -262,7 +256,7 @@ TEST(CellRules, SlabBottomRowColumn6WarnsAboutDebondingButKeepsTheCode)
 {
     for (int code : {60, 74, 98}) {
         SCOPED_TRACE(code);
-        FormFixture f(Beam(code));
+        FormFixture f(ShallowBeam(code));
         const int mirror = 2 * (7 + (code >= 63) + (code >= 75) + (code >= 87)) - 6;
         f.Type(1, 6, "4");
         EXPECT_EQ(f.ui.messages, std::vector<std::string>{kDebondLocation});
@@ -289,7 +283,7 @@ TEST(CellRules, BlockedCodeOnlyInCustomStyleGrids)
     for (const Refusing beam : {Refusing{0, 3}, Refusing{1, 4}, Refusing{2, 5}, Refusing{4, 5}, Refusing{6, 6},
                                 Refusing{8, 5}, Refusing{18, 8}, Refusing{61, 7}}) {
         SCOPED_TRACE(beam.code);
-        FormFixture f(Beam(beam.code));
+        FormFixture f(ShallowBeam(beam.code));
         for (int column : {0, beam.webOrCentreColumn}) {
             f.ui.Clear();
             f.Type(1, column, "X");
@@ -299,7 +293,7 @@ TEST(CellRules, BlockedCodeOnlyInCustomStyleGrids)
     // Accepted, and the cell's box is disabled, in the custom grid, the U-beam and the double tees.
     for (int code : {99, 30, 50, 51, 52}) {
         SCOPED_TRACE(code);
-        FormFixture f(Beam(code));
+        FormFixture f(ShallowBeam(code));
         f.Type(1, 0, "x");
         EXPECT_TRUE(f.ui.messages.empty());
         EXPECT_EQ(f.CellText(1, 0), "x");
@@ -312,7 +306,7 @@ TEST(CellRules, BlockedCodeOnlyInCustomStyleGrids)
 
 TEST(CellRules, CustomGridOfFiveColumnsMirrorsIntoTheDocumentAndWeighsTheCentre)
 {
-    FormFixture f(Beam(99));
+    FormFixture f(ShallowBeam(99));
     LayOutCustom(f, 2, 5);
     ASSERT_EQ(f.view->m_centreLine, 3.0);
 
@@ -345,7 +339,7 @@ TEST(CellRules, CustomGridOfFiveColumnsMirrorsIntoTheDocumentAndWeighsTheCentre)
 
 TEST(CellRules, CustomGridOfFourColumnsMirrorsAboutAHalfColumn)
 {
-    FormFixture f(Beam(99, "m"));
+    FormFixture f(ShallowBeam(99, "m"));
     LayOutCustom(f, 1, 4);
     ASSERT_EQ(f.view->m_centreLine, 2.5);
     f.Type(1, 1, "S");
@@ -359,7 +353,7 @@ TEST(CellRules, CustomGridOfFourColumnsMirrorsAboutAHalfColumn)
 
 TEST(CellRules, RefusedCodeInAFreeCellClearsBothDocumentPositionsAndTheDrapedCount)
 {
-    FormFixture f(Beam(30));  // U-beam: mirror axis 13.5
+    FormFixture f(ShallowBeam(30));  // U-beam: mirror axis 13.5
     f.Type(2, 0, "D");
     f.Type(3, 1, "5");
     ASSERT_EQ(f.doc->m_grid[25][1], "D");  // 2 x 13.5 - 1 - 1
@@ -388,7 +382,7 @@ TEST(CellRules, ReplacingTheLastCodeOfAGroupSwitchesItsBoxOff)
 {
     for (int group = 0; group <= 9; ++group) {
         SCOPED_TRACE(group);
-        FormFixture f(Beam(2));
+        FormFixture f(ShallowBeam(2));
         const std::string digit(1, static_cast<char>('0' + group));
         f.Type(1, 0, digit);   // a paired cell
         f.Type(1, 5, digit);   // the web column
@@ -409,7 +403,7 @@ TEST(CellRules, ReplacingTheLastCodeOfAGroupSwitchesItsBoxOff)
 
 TEST(CellRules, StrandCountTakesBothHalvesFromTheFormOrTheDocumentGrid)
 {
-    FormFixture girder(Beam(1));  // Type III: centre column 4
+    FormFixture girder(ShallowBeam(1));  // Type III: centre column 4
     girder.Type(1, 0, "S");
     girder.Type(2, 3, "1");
     girder.Type(1, 4, "S");  // the web column has no mirror
@@ -417,7 +411,7 @@ TEST(CellRules, StrandCountTakesBothHalvesFromTheFormOrTheDocumentGrid)
     EXPECT_EQ(girder.CellText(1, 8), "S");
     EXPECT_EQ(girder.CellText(2, 5), "1");
 
-    FormFixture tee(Beam(51));  // DblT 24: mirror axis 13.5, no mirror cells on the form
+    FormFixture tee(ShallowBeam(51));  // DblT 24: mirror axis 13.5, no mirror cells on the form
     tee.Type(1, 0, "S");
     tee.Type(2, 1, "D");
     tee.Type(3, 1, "X");
@@ -430,7 +424,7 @@ TEST(CellRules, StrandCountTakesBothHalvesFromTheFormOrTheDocumentGrid)
 
 TEST(CellRules, MirrorCellOpenedByEnableAllStrandsFollowsTheFreeRule)
 {
-    FormFixture f(Beam(0));
+    FormFixture f(ShallowBeam(0));
     f.Type(1, 0, "S");
     f.view->OnCommand(ids::kEnableAllStrands);
     ASSERT_TRUE(f.Enabled(ids::GridCellId(1, 6)));
@@ -445,7 +439,7 @@ TEST(CellRules, MirrorCellOpenedByEnableAllStrandsFollowsTheFreeRule)
 
 TEST(CellRules, FreeRuleNeverWritesAMirrorOutsideTheDocumentGrid)
 {
-    FormFixture f(Beam(0));
+    FormFixture f(ShallowBeam(0));
     f.view->OnCommand(ids::kEnableAllStrands);
     for (double axis : {30.0, 20.5, 1.0e9}) {
         f.view->m_centreLine = axis;

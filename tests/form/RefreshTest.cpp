@@ -15,12 +15,10 @@ namespace {
 constexpr int kDebondBox[10] = {1039, 1044, 1046, 1048, 1050, 1052, 1054, 1035, 1036, 1037};
 constexpr int kDrapeBoxes[3] = {1007, 1009, 1011};
 
-HandOver Beam(int beamType, const std::string& units)
+// A beam 4.25 high with stations up to 60 (ft or m).
+HandOver ShortBeam(int beamType, const std::string& units)
 {
-    HandOver handOver;
-    handOver.beamType = beamType;
-    handOver.units = units;
-    handOver.beamHeight = 4.25;
+    HandOver handOver = Beam(beamType, units, 4.25);
     handOver.locations = {0.0, 1.5, 30.0, 60.0};
     return handOver;
 }
@@ -63,7 +61,7 @@ TEST(Refresh, LabelsAndStrandTypeCaptionsFollowTheUnitCode)
     struct Case { const char* units; bool metric; };
     for (const Case c : {Case{"e", false}, Case{"E", false}, Case{"m", true}, Case{"", true}, Case{"x", true}}) {
         SCOPED_TRACE(std::string("units '") + c.units + "'");
-        FormFixture f(Beam(2, c.units));
+        FormFixture f(ShortBeam(2, c.units));
         EXPECT_EQ(f.view->m_metric, c.metric);
         for (const Texts& label : kLabelTexts)
             EXPECT_EQ(f.Text(label.id), c.metric ? label.metric : label.us) << label.id;
@@ -76,7 +74,7 @@ TEST(Refresh, LabelsAndStrandTypeCaptionsFollowTheUnitCode)
 
 TEST(Refresh, DrapeEndDepthIsShownInInchesForUsUnits)
 {
-    FormFixture us(Beam(2, "e"));
+    FormFixture us(ShortBeam(2, "e"));
     us.doc->m_drapeEndDepth = 2.5;
     us.doc->m_drapeEndSpacing = 3.0;
     us.doc->m_holdDownDistance = 20.0;
@@ -90,7 +88,7 @@ TEST(Refresh, DrapeEndDepthIsShownInInchesForUsUnits)
     EXPECT_TRUE(us.view->m_drapeEnabled);
     EXPECT_EQ(us.doc->m_drapeEndDepth, 2.5);  // the document keeps feet
 
-    FormFixture metric(Beam(2, "m"));
+    FormFixture metric(ShortBeam(2, "m"));
     metric.doc->m_drapeEndDepth = 0.75;
     metric.doc->UpdateAllViews(nullptr);
     EXPECT_EQ(metric.Text(1009), "0.75");
@@ -100,14 +98,14 @@ TEST(Refresh, DrapeEndDepthIsShownInInchesForUsUnits)
 TEST(Refresh, ZeroDrapeEndDepthLeavesTheDrapeBoxesAsTheyWere)
 {
     // The double tees do not reset the grid, so the boxes keep what the cell rules left.
-    FormFixture f(Beam(50, "e"));
+    FormFixture f(ShortBeam(50, "e"));
     f.Type(1, 0, "D");
     ASSERT_TRUE(f.Enabled(1009));
     f.doc->UpdateAllViews(nullptr);
     for (int id : kDrapeBoxes)
         EXPECT_TRUE(f.Enabled(id)) << id;
 
-    FormFixture g(Beam(50, "e"));
+    FormFixture g(ShortBeam(50, "e"));
     g.doc->UpdateAllViews(nullptr);
     for (int id : kDrapeBoxes)
         EXPECT_FALSE(g.Enabled(id)) << id;
@@ -115,7 +113,7 @@ TEST(Refresh, ZeroDrapeEndDepthLeavesTheDrapeBoxesAsTheyWere)
 
 TEST(Refresh, DebondBoxesFollowTheGroupCountsAndTheInitialUpdateTheGrid)
 {
-    FormFixture f(Beam(2, "e"));
+    FormFixture f(ShortBeam(2, "e"));
     f.doc->m_debondLength[3] = 7.0;  // a length, but no cell uses group 3
     f.doc->m_debondLength[5] = 9.0;
     f.doc->m_debondGroupCount[5] = 2;
@@ -136,7 +134,7 @@ TEST(Refresh, DebondBoxesFollowTheGroupCountsAndTheInitialUpdateTheGrid)
 
 TEST(Refresh, BlockedCellsAreDisabledByTheInitialUpdateOnly)
 {
-    FormFixture f(Beam(99, "m"));
+    FormFixture f(ShortBeam(99, "m"));
     f.doc->m_rows = 3;
     f.doc->m_columns = 9;
     f.doc->m_formCells[9 * 2 + 1] = "x";  // column 2, row 2
@@ -156,7 +154,7 @@ TEST(Refresh, HiddenComboSelectsTheBeamTypeBelowNine)
     struct Case { int code; int selection; };
     for (const Case c : {Case{0, 0}, Case{2, 2}, Case{8, 8}, Case{9, -1}, Case{60, -1}, Case{99, -1}}) {
         SCOPED_TRACE(c.code);
-        FormFixture f(Beam(c.code, "e"));
+        FormFixture f(ShortBeam(c.code, "e"));
         EXPECT_EQ(f.view->m_beamType, c.code);
         EXPECT_EQ(f.view->Controls().GetCurSel(1002), c.selection);
     }
@@ -164,7 +162,7 @@ TEST(Refresh, HiddenComboSelectsTheBeamTypeBelowNine)
 
 TEST(Refresh, CopiesTheDocumentIntoTheFormAndTheFormCellsIntoTheFullGrid)
 {
-    FormFixture f(Beam(99, "m"));
+    FormFixture f(ShortBeam(99, "m"));
     CTendraDoc& doc = *f.doc;
     doc.m_rows = 2;
     doc.m_columns = 3;
@@ -219,7 +217,7 @@ TEST(Refresh, CopiesTheDocumentIntoTheFormAndTheFormCellsIntoTheFullGrid)
 
 TEST(Refresh, UsBearingDistanceIsShownInInches)
 {
-    FormFixture f(Beam(2, "e"));
+    FormFixture f(ShortBeam(2, "e"));
     EXPECT_EQ(f.Text(ids::kBearingDistance), "18");
     EXPECT_EQ(f.Text(ids::kBeamLength), "60");
     EXPECT_EQ(f.Text(ids::kBeamTypeName), "TypeIV");
@@ -228,7 +226,7 @@ TEST(Refresh, UsBearingDistanceIsShownInInches)
 
 TEST(Refresh, CustomGridControlsStayShownAfterALayoutOfAnotherType)
 {
-    FormFixture f(Beam(99, "e"));
+    FormFixture f(ShortBeam(99, "e"));
     for (int id : {1364, 1030, 1032, 1310, 1350, 1362, 1366})
         EXPECT_TRUE(f.Shown(id)) << id;
     for (int id : {1060, 1062, 1028, 1056, 1370})
@@ -246,7 +244,7 @@ TEST(Refresh, CustomGridControlsStayShownAfterALayoutOfAnotherType)
 
 TEST(Refresh, ABeamTypeWithoutTemplateKeepsNameAndHeightButTakesTheRest)
 {
-    FormFixture f(Beam(2, "e"));
+    FormFixture f(ShortBeam(2, "e"));
     f.doc->m_beamType = 9;
     f.doc->m_bottomCover = 2.25;
     f.doc->m_formCells[0] = "S";

@@ -6,18 +6,6 @@
 
 #include <string>
 
-namespace {
-
-HandOver Beam(int beamType, const std::string& units)
-{
-    HandOver handOver;
-    handOver.beamType = beamType;
-    handOver.units = units;
-    return handOver;
-}
-
-} // namespace
-
 TEST(Transfer, CopiesEveryFieldAndTurnsUsDrapeDepthIntoFeet)
 {
     FormFixture f(Beam(2, "e"));

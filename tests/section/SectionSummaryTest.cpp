@@ -9,17 +9,6 @@
 
 namespace {
 
-// The hand-over of a beam type with the default stations (ft or m, 0 to 100).
-HandOver Beam(int beamType, const char* units, double beamHeight, const char* coord = "")
-{
-    HandOver handOver;
-    handOver.beamType = beamType;
-    handOver.units = units;
-    handOver.beamHeight = beamHeight;
-    handOver.coord = coord;
-    return handOver;
-}
-
 TEST(SectionSummaryTest, PolygonPropertiesOfHandComputedShapes)
 {
     struct Case {

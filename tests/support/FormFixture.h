@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct HandOver {
@@ -18,6 +19,17 @@ struct HandOver {
     std::vector<double> locations = {0.0, 0.75, 10.0, 50.0, 90.0, 99.25, 100.0};
     std::string coord;  // the bytes of coord.dat (the section outline); no file when empty
 };
+
+// The hand-over of a beam type in a units code, with the default stations (ft or m, 0 to 100).
+inline HandOver Beam(int beamType, std::string units, double beamHeight = 4.5, std::string coord = {})
+{
+    HandOver handOver;
+    handOver.beamType = beamType;
+    handOver.units = std::move(units);
+    handOver.beamHeight = beamHeight;
+    handOver.coord = std::move(coord);
+    return handOver;
+}
 
 class FormFixture {
 public:
