@@ -8,11 +8,7 @@ namespace {
 // Row (1..9) and column of the grid cell with this identifier among the columns that have rules.
 bool FindRuleCell(int id, int& row, int& column)
 {
-    for (row = 1; row <= 9; ++row)
-        for (column = 0; column < CTendraView::kRuleColumns; ++column)
-            if (ids::GridCellId(row, column) == id)
-                return true;
-    return false;
+    return ids::FindGridCell(id, row, column) && column < CTendraView::kRuleColumns;
 }
 
 } // namespace

@@ -22,6 +22,17 @@ inline constexpr std::array<std::array<int, 21>, 9> kGridCellsTopDown = {{
 // The identifier of the grid cell of row 1..9 (from the bottom) and column 0..20.
 constexpr int GridCellId(int row, int column) { return kGridCellsTopDown[9 - row][column]; }
 
+// The reverse of GridCellId: the row (1..9) and column (0..20) of a grid cell identifier; false
+// for any other control.
+constexpr bool FindGridCell(int id, int& row, int& column)
+{
+    for (row = 1; row <= 9; ++row)
+        for (column = 0; column < 21; ++column)
+            if (GridCellId(row, column) == id)
+                return true;
+    return false;
+}
+
 // Beam data
 inline constexpr int kBeamTypeName = 1028;
 inline constexpr int kBeamLength = 1013;

@@ -7,11 +7,10 @@ namespace section {
 
 std::optional<GridCell> GridCellOf(int controlId)
 {
-    for (int row = 1; row <= CTendraDoc::kFormRows; ++row)
-        for (int column = 0; column < CTendraDoc::kFormColumns; ++column)
-            if (ids::GridCellId(row, column) == controlId)
-                return GridCell{row, column};
-    return std::nullopt;
+    GridCell cell;
+    if (!ids::FindGridCell(controlId, cell.row, cell.column))
+        return std::nullopt;
+    return cell;
 }
 
 std::optional<GridCell> NextGridCell(const fw::ControlModel& controls, GridCell from, GridStep step)
