@@ -82,7 +82,6 @@ shell::DialogUnits DialogUnitsOf(const QFont& font)
 
 shell::DialogUnits DialogUnitsFor(const QFont& font, const fw::DialogTemplate& dialog)
 {
-    const QFontMetrics metrics(font);
     const shell::DialogUnits base = DialogUnitsOf(font);
     const shell::CharAdvances advances = AdvancesOf(QFontMetricsF(font), dialog);
     int baseX = base.BaseX();
@@ -95,22 +94,6 @@ shell::DialogUnits DialogUnitsFor(const QFont& font, const fw::DialogTemplate& d
         }
     }
     return shell::DialogUnits(baseX, base.BaseY());
-}
-
-QString FromLatin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString ControlText(std::string_view text)
-{
-    return FromLatin1(shell::WithLineFeeds(std::string(text)));
-}
-
-std::string ToLatin1(const QString& text)
-{
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 QWidget* CreateControlWidget(const fw::ControlTemplate& control, const shell::DialogUnits& units, QWidget* parent)

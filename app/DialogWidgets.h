@@ -1,6 +1,7 @@
 #pragma once
 // Widgets from a dialog template: one Qt widget per control, placed and sized from dialog units
 // with the metrics of the widget's font. A control with an identifier gets it as objectName.
+#include "app/TextConversions.h"
 #include "framework/DialogTemplate.h"
 #include "shell/Screen.h"
 
@@ -21,7 +22,3 @@ shell::DialogUnits DialogUnitsFor(const QFont& font, const fw::DialogTemplate& d
 // A widget of the control's kind with its template text and state, a child of `parent`.
 QWidget* CreateControlWidget(const fw::ControlTemplate& control, const shell::DialogUnits& units, QWidget* parent);
 
-// Texts are single-byte strings, Latin-1 on screen; control texts show their line breaks.
-QString FromLatin1(const std::string& text);
-QString ControlText(std::string_view text);
-std::string ToLatin1(const QString& text);

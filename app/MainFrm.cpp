@@ -132,7 +132,7 @@ QAction* CMainFrame::Action(int id) const
 
 void CMainFrame::SetTitle(const std::string& title)
 {
-    setWindowTitle(QString::fromLocal8Bit(title.data(), static_cast<qsizetype>(title.size())));
+    setWindowTitle(FromLocal8Bit(title));
 }
 
 void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths)
@@ -148,7 +148,7 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths)
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const int id = ids::kFileMru1 + static_cast<int>(i);
         const std::string text = shell::RecentFileList::MenuText(i, paths[i]);
-        QAction* action = QtChild<QAction>(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())), m_fileMenu);
+        QAction* action = QtChild<QAction>(FromLocal8Bit(text), m_fileMenu);
         action->setObjectName(QString::number(id));
         QObject::connect(action, &QAction::triggered, this, [this, id] {
             if (m_onCommand)

@@ -12,6 +12,7 @@
 #include <QDockWidget>
 
 #include <algorithm>
+#include <optional>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -137,15 +138,13 @@ bool PictureDock::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Down: step = section::GridStep::Down; break;
     default: return false;
     }
-    for (int row = 1; row <= CTendraDoc::kFormRows; ++row) {
-        for (int column = 0; column < CTendraDoc::kFormColumns; ++column) {
-            if (m_form.Control(ids::GridCellId(row, column)) != watched)
-                continue;
-            const auto next = section::NextGridCell(m_view.Controls(), {row, column}, step);
-            if (next)
-                m_form.FocusControl(ids::GridCellId(next->row, next->column));
-            return next.has_value();
-        }
-    }
-    return false;
+    // Each widget carries its control's identifier as its name.
+    const int id = watched->objectName().toInt();
+    const std::optional<section::GridCell> cell = section::GridCellOf(id);
+    if (!cell || m_form.Control(id) != watched)
+        return false;
+    const auto next = section::NextGridCell(m_view.Controls(), *cell, step);
+    if (next)
+        m_form.FocusControl(ids::GridCellId(next->row, next->column));
+    return next.has_value();
 }

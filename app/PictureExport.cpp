@@ -2,6 +2,7 @@
 
 #include "app/QtUi.h"
 #include "app/SectionPicture.h"
+#include "app/TextConversions.h"
 #include "section/SectionChecks.h"
 #include "section/SectionSummary.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr const char* kPngFilter = "PNG image (*.png)";
 constexpr const char* kPdfFilter = "PDF document (*.pdf)";
 
-QString Text(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
 bool IsPdf(const QString& path) { return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive); }
 
@@ -30,15 +30,15 @@ void PaintPage(QPainter& painter, const QRectF& page, const section::SectionInpu
     std::vector<QString> paragraphs;
     const section::SectionGeometry geometry = section::BuildGeometry(input);
     for (const section::SummaryLine& s : section::SummaryLines(section::Summarise(input, geometry)))
-        paragraphs.push_back(Text(s.label) + QStringLiteral(": ") + Text(s.value));
+        paragraphs.push_back(FromLatin1(s.label) + QStringLiteral(": ") + FromLatin1(s.value));
     paragraphs.emplace_back();
     paragraphs.push_back(QStringLiteral("Advisory checks"));
     for (const section::CheckRow& row : section::RunChecks(input)) {
-        QString text = Text(row.rule) + QStringLiteral(" (") + Text(row.source) + QStringLiteral("): ");
+        QString text = FromLatin1(row.rule) + QStringLiteral(" (") + FromLatin1(row.source) + QStringLiteral("): ");
         if (row.findings.empty())
             text += QStringLiteral("OK");
         for (std::size_t f = 0; f < row.findings.size(); ++f)
-            text += (f == 0 ? QString() : QStringLiteral("; ")) + Text(row.findings[f]);
+            text += (f == 0 ? QString() : QStringLiteral("; ")) + FromLatin1(row.findings[f]);
         paragraphs.push_back(text);
     }
     const auto heightOf = [&](const QString& text) {
@@ -50,7 +50,7 @@ void PaintPage(QPainter& painter, const QRectF& page, const section::SectionInpu
         textHeight += heightOf(text);
 
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(page.left(), page.top(), page.width(), line * 1.5), Qt::AlignLeft | Qt::AlignVCenter, Text(title));
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), line * 1.5), Qt::AlignLeft | Qt::AlignVCenter, FromLatin1(title));
     const QRectF pictureArea(page.left(), page.top() + line * 1.5, page.width(),
                              std::max(page.height() - textHeight - line * 2.5, page.height() * 0.4));
     PaintSection(painter, pictureArea, input, geometry);
@@ -80,12 +80,12 @@ std::optional<std::string> AskExportPath(QtUi& ui)
     QString path = files.front();
     if (!IsPdf(path) && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         path += dialog.selectedNameFilter() == QString::fromLatin1(kPdfFilter) ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    return path.toLocal8Bit().toStdString();
+    return ToLocal8Bit(path);
 }
 
 bool ExportSectionPicture(const std::string& path, const section::SectionInput& input, const std::string& title)
 {
-    const QString file = QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+    const QString file = FromLocal8Bit(path);
     if (IsPdf(file)) {
         QPdfWriter writer(file);
         writer.setPageSize(QPageSize(QPageSize::A4));

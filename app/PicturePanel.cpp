@@ -3,6 +3,7 @@
 #include "app/ElevationView.h"
 #include "app/QtChild.h"
 #include "app/SectionPicture.h"
+#include "app/TextConversions.h"
 #include "app/TextTable.h"
 #include "form/TendraView.h"
 #include "section/Elevation.h"
@@ -15,12 +16,6 @@
 #include <QVBoxLayout>
 #include <utility>
 #include <vector>
-
-namespace {
-
-QString Text(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
-
-} // namespace
 
 PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent)
 {
@@ -62,17 +57,17 @@ void PicturePanel::Refresh(const CTendraView& view)
 
     std::vector<TextTable::Row> summary;
     for (const section::SummaryLine& line : section::SummaryLines(section::Summarise(input, section::BuildGeometry(input))))
-        summary.push_back({{{Text(line.label) + QLatin1Char(':')}}, {{Text(line.value)}}});
+        summary.push_back({{{FromLatin1(line.label) + QLatin1Char(':')}}, {{FromLatin1(line.value)}}});
     m_summary->SetRows(std::move(summary));
 
     // The checks as a table: the rule with its source, then OK or what breaks it.
     std::vector<TextTable::Row> checks;
     for (const section::CheckRow& row : section::RunChecks(input)) {
-        TextTable::Row shown{{{Text(row.rule)}, {Text(row.source), TextTable::Style::Note}}, {}};
+        TextTable::Row shown{{{FromLatin1(row.rule)}, {FromLatin1(row.source), TextTable::Style::Note}}, {}};
         if (row.findings.empty())
             shown.right.push_back({QStringLiteral("OK")});
         for (const std::string& finding : row.findings)
-            shown.right.push_back({Text(finding), TextTable::Style::Warning});
+            shown.right.push_back({FromLatin1(finding), TextTable::Style::Warning});
         checks.push_back(std::move(shown));
     }
     m_checks->SetRows(std::move(checks));

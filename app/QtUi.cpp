@@ -1,5 +1,6 @@
 #include "app/QtUi.h"
 
+#include "app/TextConversions.h"
 #include "shell/Screen.h"
 
 #include <QFileDialog>
@@ -8,14 +9,12 @@
 
 namespace {
 
-QString FromBytes(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
 std::optional<std::string> ChosenFile(const QFileDialog& dialog)
 {
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty())
         return std::nullopt;
-    return files.front().toLocal8Bit().toStdString();
+    return ToLocal8Bit(files.front());
 }
 
 } // namespace
@@ -30,7 +29,7 @@ QWidget* QtUi::Parent() const
 
 void QtUi::ShowMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Warning, FromBytes(shell::AppTitle()), FromBytes(shell::WithLineFeeds(text)),
+    QMessageBox box(QMessageBox::Warning, FromLatin1(shell::AppTitle()), ControlText(text),
                     QMessageBox::Ok, Parent());
     box.setWindowModality(Qt::ApplicationModal);
     RunDialog(box);
@@ -68,7 +67,7 @@ std::optional<std::string> QtUi::AskOpenPath()
 
 fw::SaveChangesAnswer QtUi::AskSaveChanges(const std::string& title)
 {
-    QMessageBox box(QMessageBox::Question, FromBytes(shell::AppTitle()), FromBytes(shell::SaveChangesQuestion(title)),
+    QMessageBox box(QMessageBox::Question, FromLatin1(shell::AppTitle()), FromLatin1(shell::SaveChangesQuestion(title)),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Parent());
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -109,8 +109,7 @@ std::vector<std::string> CTendraApp::LoadRecentFiles() const
 {
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < shell::RecentFileList::kSize; ++i) {
-        const QByteArray path = m_settings.value(kRecentGroup + '/' + RecentKey(i)).toString().toLocal8Bit();
-        paths.emplace_back(path.constData(), static_cast<std::size_t>(path.size()));
+        paths.push_back(ToLocal8Bit(m_settings.value(kRecentGroup + '/' + RecentKey(i)).toString()));
     }
     return paths;
 }
@@ -121,7 +120,7 @@ void CTendraApp::StoreRecentFiles()
     m_settings.remove(kRecentGroup);
     for (std::size_t i = 0; i < entries.size(); ++i)
         m_settings.setValue(kRecentGroup + '/' + RecentKey(i),
-                            QString::fromLocal8Bit(entries[i].data(), static_cast<qsizetype>(entries[i].size())));
+                            FromLocal8Bit(entries[i]));
     m_settings.sync();
 }
 

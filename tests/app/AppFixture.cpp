@@ -2,6 +2,7 @@
 
 #include "app/FormWindow.h"
 #include "app/MainFrm.h"
+#include "app/TextConversions.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -10,12 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-
-namespace {
-
-std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
-
-} // namespace
 
 std::unique_ptr<AppFixture> AppFixture::OnExample(const std::string& example)
 {
@@ -46,7 +41,7 @@ int AppFixture::Answer(QDialog& dialog)
 {
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
         const bool windowVisible = m_app->MainFrame() && m_app->MainFrame()->isVisible();
-        boxes.push_back({Bytes(box->windowTitle()), Bytes(box->text()), box->icon(), static_cast<int>(box->standardButtons()),
+        boxes.push_back({ToLatin1(box->windowTitle()), ToLatin1(box->text()), box->icon(), static_cast<int>(box->standardButtons()),
                          box->windowModality() != Qt::NonModal, windowVisible});
         if (box->standardButtons() & QMessageBox::Yes) {
             const int answer = questionAnswers.empty() ? QMessageBox::No : questionAnswers.front();
@@ -58,16 +53,16 @@ int AppFixture::Answer(QDialog& dialog)
     }
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
         fileDialogModes.push_back(files->acceptMode());
-        fileDialogFilters.push_back(Bytes(files->nameFilters().join(';')));
+        fileDialogFilters.push_back(ToLatin1(files->nameFilters().join(';')));
         if (filePaths.empty())
             return QDialog::Rejected;
         files->selectFile(QString::fromStdString(filePaths.front()));
         filePaths.pop_front();
         return QDialog::Accepted;
     }
-    ShownDialog shown{Bytes(dialog.windowTitle()), {}, false};
+    ShownDialog shown{ToLatin1(dialog.windowTitle()), {}, false};
     for (const QPushButton* button : dialog.findChildren<QPushButton*>())
-        shown.buttons.push_back(Bytes(button->text()));
+        shown.buttons.push_back(ToLatin1(button->text()));
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         shown.showsIcon = shown.showsIcon || !label->pixmap().isNull();
     dialogs.push_back(shown);

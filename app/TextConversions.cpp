@@ -1,0 +1,26 @@
+#include "app/TextConversions.h"
+
+#include "shell/Screen.h"
+
+#include <QByteArray>
+
+QString FromLatin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string ToLatin1(const QString& text)
+{
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString ControlText(std::string_view text) { return FromLatin1(shell::WithLineFeeds(std::string(text))); }
+
+QString FromLocal8Bit(std::string_view path)
+{
+    return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+}
+
+std::string ToLocal8Bit(const QString& path)
+{
+    const QByteArray bytes = path.toLocal8Bit();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
