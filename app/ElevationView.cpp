@@ -1,5 +1,6 @@
 #include "app/ElevationView.h"
 
+#include "app/PictureColours.h"
 #include "document/TendraDoc.h"
 #include "framework/Numbers.h"
 
@@ -11,16 +12,7 @@
 
 namespace {
 
-const QColor kStraight(0x1f, 0x4e, 0x9a);
-const QColor kDraped(0xe6, 0x6a, 0x00);
-const QColor kFaint(0xa0, 0xa8, 0xb0);
-
-QColor GroupColour(int group)
-{
-    static constexpr QRgb kColours[10] = {0x2e7d32, 0x6a1b9a, 0x00838f, 0xad1457, 0x558b2f,
-                                          0x4527a0, 0x00695c, 0x8d6e63, 0x283593, 0x9e9d24};
-    return QColor(kColours[std::clamp(group, 0, 9)]);
-}
+using namespace picture;
 
 QString KindName(const section::ElevationLine& line)
 {
@@ -52,8 +44,8 @@ void PaintElevation(QPainter& p, const QRectF& area, const section::Elevation& e
     const auto Y = [&](double depth) { return plot.top() + depth / e.beamHeight * plot.height(); };
 
     // The beam, top edge at depth 0.
-    p.setPen(QPen(QColor(0x37, 0x47, 0x4f), 1.2));
-    p.setBrush(QColor(0xe8, 0xec, 0xf0));
+    p.setPen(QPen(kOutline, 1.2));
+    p.setBrush(kConcrete);
     p.drawRect(QRectF(QPointF(X(0), Y(0)), QPointF(X(length), Y(e.beamHeight))));
 
     // Stations as ticks under the beam.

@@ -1,5 +1,6 @@
 #include "app/SectionPicture.h"
 
+#include "app/PictureColours.h"
 #include "framework/Numbers.h"
 #include "section/SectionSummary.h"
 
@@ -17,16 +18,7 @@ namespace {
 constexpr double kMargin = 14.0;
 constexpr double kLegendHeight = 50.0;  // two lines of legend beside the scale bar
 
-// A colour per debond group, distinct from the straight (blue) and draped (orange) strands.
-QColor GroupColour(int group)
-{
-    static constexpr std::array<QRgb, 10> kColours = {0x2e7d32, 0x6a1b9a, 0x00838f, 0xad1457, 0x558b2f,
-                                                       0x4527a0, 0x00695c, 0x8d6e63, 0x283593, 0x9e9d24};
-    return QColor(kColours[static_cast<std::size_t>(std::clamp(group, 0, 9))]);
-}
-const QColor kStraight(0x1f, 0x4e, 0x9a);
-const QColor kDraped(0xe6, 0x6a, 0x00);
-const QColor kFaint(0xa0, 0xa8, 0xb0);
+using namespace picture;
 
 // World (ft, m; y up) to widget (pixels; y down), keeping proportions.
 struct Mapping {
@@ -188,8 +180,8 @@ void PaintGround(QPainter& painter, const QRectF& area, const section::SectionGe
         painter.setPen(QPen(kFaint, 1.0, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
     } else {
-        painter.setPen(QPen(QColor(0x37, 0x47, 0x4f), 1.5));
-        painter.setBrush(QColor(0xe8, 0xec, 0xf0));
+        painter.setPen(QPen(kOutline, 1.5));
+        painter.setBrush(kConcrete);
     }
     painter.drawPolygon(OutlineOf(geometry, m));
 }
@@ -237,7 +229,7 @@ void PaintMarks(QPainter& painter, const QRectF& area, const section::SectionInp
     if (summary.section) {
         const QRectF outline = OutlineOf(geometry, m).boundingRect();
         const double y = m.Map({0.0, summary.section->centroidY / perLength}).y();
-        painter.setPen(QPen(QColor(0x37, 0x47, 0x4f), 1.0, Qt::DashDotLine));
+        painter.setPen(QPen(kOutline, 1.0, Qt::DashDotLine));
         painter.drawLine(QPointF(outline.left() - 6, y), QPointF(outline.right() + 6, y));
     }
 
