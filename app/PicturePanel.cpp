@@ -52,11 +52,12 @@ void PicturePanel::SetCellClick(std::function<void(int, int)> handler) { m_pictu
 
 void PicturePanel::Refresh(const CTendraView& view)
 {
-    section::SectionInput input = section::SectionInputFromForm(view);
+    m_picture->SetSection(section::SectionInputFromForm(view));
+    const section::SectionInput& input = m_picture->Input();
     m_elevation->SetElevation(section::BuildElevation(input), input.usUnits);
 
     std::vector<TextTable::Row> summary;
-    for (const section::SummaryLine& line : section::SummaryLines(section::Summarise(input, section::BuildGeometry(input))))
+    for (const section::SummaryLine& line : section::SummaryLines(m_picture->Summary()))
         summary.push_back({{{FromLatin1(line.label) + QLatin1Char(':')}}, {{FromLatin1(line.value)}}});
     m_summary->SetRows(std::move(summary));
 
@@ -71,6 +72,4 @@ void PicturePanel::Refresh(const CTendraView& view)
         checks.push_back(std::move(shown));
     }
     m_checks->SetRows(std::move(checks));
-
-    m_picture->SetSection(std::move(input));
 }

@@ -188,7 +188,7 @@ void PaintGround(QPainter& painter, const QRectF& area, const section::SectionGe
 
 // Everything over the ground: positions, strands, centroids, scale bar and legend.
 void PaintMarks(QPainter& painter, const QRectF& area, const section::SectionInput& input,
-                const section::SectionGeometry& geometry, const Mapping& m)
+                const section::SectionGeometry& geometry, const section::SectionSummary& summary, const Mapping& m)
 {
     const double perLength = geometry.unitsPerLength;
     const double r = StrandRadius(input, m, perLength);
@@ -216,7 +216,6 @@ void PaintMarks(QPainter& painter, const QRectF& area, const section::SectionInp
     }
 
     // Centroid of the strands at midspan, and of the section when an outline was read.
-    const section::SectionSummary summary = section::Summarise(input, geometry);
     if (summary.centroidMidspan && !geometry.strands.empty()) {
         double sumX = 0.0;
         for (const section::StrandMark& s : geometry.strands)
@@ -246,7 +245,7 @@ void PaintSection(QPainter& painter, const QRectF& area, const section::SectionI
     painter.setRenderHint(QPainter::Antialiasing, true);
     const Mapping m = MappingFor(area, geometry);
     PaintGround(painter, area, geometry, m);
-    PaintMarks(painter, area, input, geometry, m);
+    PaintMarks(painter, area, input, geometry, section::Summarise(input, geometry), m);
     painter.restore();
 }
 
@@ -255,13 +254,14 @@ SectionPicture::SectionPicture(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setToolTip(QStringLiteral("Click a strand position to edit its cell"));
-    m_geometry = section::BuildGeometry(m_input);
+    SetSection(section::SectionInput{});
 }
 
 void SectionPicture::SetSection(section::SectionInput input)
 {
     m_input = std::move(input);
     m_geometry = section::BuildGeometry(m_input);
+    m_summary = section::Summarise(m_input, m_geometry);
     update();
 }
 
@@ -300,7 +300,7 @@ void SectionPicture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_ground);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    PaintMarks(painter, area, m_input, m_geometry, m);
+    PaintMarks(painter, area, m_input, m_geometry, m_summary, m);
 }
 
 void SectionPicture::mousePressEvent(QMouseEvent* event)

@@ -4,6 +4,7 @@
 // drawn to true proportions in whatever rectangle it is given. A click on a strand position asks
 // for the focus on the entry cell that sets it.
 #include "section/SectionModel.h"
+#include "section/SectionSummary.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -26,6 +27,8 @@ public:
     void SetCellClick(CellClick handler) { m_onCell = std::move(handler); }
     const section::SectionInput& Input() const { return m_input; }
     const section::SectionGeometry& Geometry() const { return m_geometry; }
+    // The numbers of the section shown: strands, areas, centroids.
+    const section::SectionSummary& Summary() const { return m_summary; }
 
     // The widget point where the strand position (column, row) is drawn at the current size.
     QPointF PointOf(int column, int row) const;
@@ -40,6 +43,7 @@ protected:
 private:
     section::SectionInput m_input;
     section::SectionGeometry m_geometry;
+    section::SectionSummary m_summary;  // of m_input and m_geometry
     CellClick m_onCell;
     // The drawn ground and outline, and what it was drawn from.
     QPixmap m_ground;
