@@ -43,19 +43,24 @@ QKeySequence KeyOf(const res::Accelerator& accelerator)
     return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
 }
 
-// The editing commands act on the focused box, as its own keys do.
-bool EditFocusedBox(int command)
+// The editing commands, which act on the focused box as its own keys do.
+struct EditCommand {
+    int id;
+    void (*apply)(QLineEdit& box);
+};
+constexpr EditCommand kEditCommands[] = {
+    {ids::kEditUndo, [](QLineEdit& box) { box.undo(); }},
+    {ids::kEditCut, [](QLineEdit& box) { box.cut(); }},
+    {ids::kEditCopy, [](QLineEdit& box) { box.copy(); }},
+    {ids::kEditPaste, [](QLineEdit& box) { box.paste(); }},
+};
+
+const EditCommand* FindEditCommand(int id)
 {
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!edit)
-        return false;
-    switch (command) {
-    case ids::kEditUndo: edit->undo(); return true;
-    case ids::kEditCut: edit->cut(); return true;
-    case ids::kEditCopy: edit->copy(); return true;
-    case ids::kEditPaste: edit->paste(); return true;
-    default: return false;
-    }
+    for (const EditCommand& command : kEditCommands)
+        if (command.id == id)
+            return &command;
+    return nullptr;
 }
 
 } // namespace
@@ -72,13 +77,18 @@ CMainFrame::CMainFrame(CommandHandler onCommand, CloseQuery canClose)
 QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text)
 {
     QAction* action = menu->addAction(text);
+    Wire(action, id);
+    return action;
+}
+
+void CMainFrame::Wire(QAction* action, int id)
+{
     action->setObjectName(QString::number(id));
     QObject::connect(action, &QAction::triggered, this, [this, id] {
         if (m_onCommand)
             m_onCommand(id);
     });
     m_actions[id] = action;
-    return action;
 }
 
 void CMainFrame::BuildMenu()
@@ -114,11 +124,13 @@ void CMainFrame::BuildAccelerators()
             QList<QKeySequence> keys = action->shortcuts();
             keys.append(key);
             action->setShortcuts(keys);
-        } else if (command == ids::kEditUndo || command == ids::kEditCut || command == ids::kEditCopy ||
-                   command == ids::kEditPaste) {
+        } else if (const EditCommand* edit = FindEditCommand(command)) {
             // A box takes its standard editing keys itself; the others reach it through here.
             auto* shortcut = QtChild<QShortcut>(key, this);
-            QObject::connect(shortcut, &QShortcut::activated, this, [command] { EditFocusedBox(command); });
+            QObject::connect(shortcut, &QShortcut::activated, this, [apply = edit->apply] {
+                if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                    apply(*box);
+            });
         }
         // Next Pane and Previous Pane have no handler: their keys do nothing.
     }
@@ -149,13 +161,8 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths)
         const int id = ids::kFileMru1 + static_cast<int>(i);
         const std::string text = shell::RecentFileList::MenuText(i, paths[i]);
         QAction* action = QtChild<QAction>(FromLocal8Bit(text), m_fileMenu);
-        action->setObjectName(QString::number(id));
-        QObject::connect(action, &QAction::triggered, this, [this, id] {
-            if (m_onCommand)
-                m_onCommand(id);
-        });
+        Wire(action, id);
         m_fileMenu->insertAction(m_recentPlaceholder, action);
-        m_actions[id] = action;
         m_recentActions.push_back(action);
     }
     m_recentPlaceholder->setVisible(paths.empty());

@@ -34,6 +34,9 @@ private:
     void BuildMenu();
     void BuildAccelerators();
     QAction* AddCommand(QMenu* menu, int id, const QString& text);
+    // Names the action after its command, files it by identifier and sends its clicks to the
+    // command handler.
+    void Wire(QAction* action, int id);
 
     CommandHandler m_onCommand;
     CloseQuery m_canClose;
