@@ -5,8 +5,9 @@
 // mirrored into the document's full grid.
 inline bool IsCustomStyle(int beamType) { return beamType == 99 || beamType == 30 || (beamType >= 50 && beamType <= 52); }
 
-// The KSB slab beams, 60 to 98.
+// The KSB slab beams, 60 to 98: three depths for each width, from 48 in up.
 inline bool IsSlabBeam(int beamType) { return beamType >= 60 && beamType <= 98; }
+inline int SlabWidth(int beamType) { return (beamType - 60) / 3 + 48; }
 
 // The cell rules of these types write every edit straight into the document's full grid, which is
 // then the master of the pattern: the form's cells are never copied over it.

@@ -1,7 +1,10 @@
 #include "document/TendraDoc.h"
 
+#include "document/BeamTypes.h"
 #include "document/Units.h"
 #include "framework/Files.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,11 +16,10 @@ double DefaultSideCover(int beamType, bool usUnits)
     for (const Cover& cover : kByCode)
         if (cover.code == beamType)
             return usUnits ? cover.us : cover.metric;
-    if (usUnits && beamType >= 60 && beamType <= 98) {
+    if (usUnits && IsSlabBeam(beamType)) {
         // Slab beams: the US value cycles with the width, starting from 48 in.
         static constexpr double kSlabByWidth[] = {10.0, 8.5, 9.0, 9.5};
-        const int width = (beamType - 60) / 3 + 48;
-        return kSlabByWidth[(width - 48) % 4];
+        return kSlabByWidth[(SlabWidth(beamType) - 48) % 4];
     }
     return usUnits ? 3.0 : 76.0;
 }
@@ -32,6 +34,12 @@ CTendraDoc::CTendraDoc(fw::Ui& ui, std::string programFolder)
 }
 
 bool CTendraDoc::IsUsUnits() const { return ::IsUsUnits(m_units); }
+
+std::span<const double> CTendraDoc::Locations() const
+{
+    const int count = std::clamp(m_locationCount, 0, static_cast<int>(m_locations.size()));
+    return {m_locations.data(), static_cast<std::size_t>(count)};
+}
 
 bool CTendraDoc::OnNewDocument() { return fw::Document::OnNewDocument(); }
 

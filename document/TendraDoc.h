@@ -18,6 +18,7 @@
 #include "framework/Document.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ public:
     // drawing data's outline form included); each was reported to the engineer.
     int FailedResultFiles() const { return m_failedResultFiles; }
     bool IsUsUnits() const;
+    // The stations location.dat gave: the first m_locationCount, never more than the array holds.
+    std::span<const double> Locations() const;
 
     // Members, in declaration order.
     std::string m_units;

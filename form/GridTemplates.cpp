@@ -1,9 +1,9 @@
 #include "form/GridTemplates.h"
 
+#include "document/BeamTypes.h"
 #include "document/CellCodes.h"
 #include "form/TendraView.h"
 #include "resources/ControlIds.h"
-
 
 namespace form {
 namespace {
@@ -137,7 +137,7 @@ constexpr double kSlab18x48Height = 1.6;
 
 std::optional<BeamTypeInfo> FindSlab(int code)
 {
-    const int width = (code - kFirstSlab) / 3 + 48;
+    const int width = SlabWidth(code);
     const int depthIndex = (code - kFirstSlab) % 3;
     for (const SlabFamily& family : kSlabFamilies) {
         if (width < family.firstWidth || width > family.lastWidth)

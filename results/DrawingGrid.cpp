@@ -23,7 +23,6 @@ constexpr std::array<GridSize, 9> kFixedGridSizes{{
 constexpr int kMaxDrawingLines = 10000;
 
 std::string IntLine(int value) { return fw::FormatInt(value, 4) + "\n"; }
-std::string RealLine(double value) { return results::Fixed12(value) + "\n"; }
 
 } // namespace
 
@@ -45,11 +44,11 @@ void CTendraDoc::WriteDrawingGrid()
     header += IntLine(m_beamType);
     for (double value : {m_beamHeight, m_bottomCover, m_sideCover, m_vertSpacing, m_horzSpacing,
                          m_drapeEndDepth, m_drapeEndSpacing})
-        header += RealLine(value);
+        header += results::RealLine(value);
     header += IntLine(m_rows);
     header += IntLine(m_columns);
     for (double length : m_debondLength)
-        header += RealLine(length);
+        header += results::RealLine(length);
     results::WriteTextMode(*file, header);
 
     const int rows = std::min(m_rows, kMaxDrawingLines);

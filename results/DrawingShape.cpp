@@ -12,7 +12,6 @@ namespace {
 constexpr const char* kDrawingShapeFailed =
     "Unable to create dgn.dat file for MicroStation output!\rCheck directory permissions.";
 
-std::string RealLine(double value) { return results::Fixed12(value) + "\n"; }
 std::string Fixed5(double value) { return fw::FormatFixed(value, 12, 5); }
 
 } // namespace
@@ -36,9 +35,9 @@ void CTendraDoc::WriteDrawingShape()
     results::WriteTextMode(*file, "shapecoordsend\n");
 
     std::string area = "strandarea\n";
-    area += RealLine(m_strandArea);
+    area += results::RealLine(m_strandArea);
     for (double value : {m_bottomCover, m_vertSpacing, m_sideCover, m_horzSpacing})
-        area += RealLine(value / perLength);
+        area += results::RealLine(value / perLength);
     area += "strandareaend\n";
     results::WriteTextMode(*file, area);
 

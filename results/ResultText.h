@@ -15,6 +15,8 @@ inline constexpr std::string_view kCrLf = "\r\n";
 
 // "%12f": at least 12 characters, right-aligned, six decimals, never cut.
 inline std::string Fixed12(double value) { return fw::FormatFixed(value, 12, 6); }
+// "%12f\n": a number on a line of its own, as the drawing data lists them.
+inline std::string RealLine(double value) { return Fixed12(value) + "\n"; }
 
 // Inches or millimetres per foot or metre: turns section dimensions into beam lengths.
 inline double SectionUnitsPerLength(bool usUnits) { return usUnits ? 12.0 : 1000.0; }

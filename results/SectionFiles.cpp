@@ -26,7 +26,6 @@ constexpr const char* kShieldOrAreaFailed =
 constexpr const char* kDistanceFailed =
     "Error Creating a Needed Output File:distance.dat  Check Directory Access Permissions";
 
-constexpr int kSectionRows = CTendraDoc::kFormRows;  // rows 0 to 8 carry strands
 constexpr int kTendsectColumns = 28;
 
 // Section code of one cell in tendsect.dat: three characters for a one-character cell.
@@ -54,7 +53,7 @@ void CTendraDoc::WriteSectionFiles()
     // tendsect.dat: one line per row, bottom row first.
     if (auto tendsect = fw::OutputFile::Create(PathInFolder("tendsect.dat"))) {
         std::string text;
-        for (int row = 0; row < kSectionRows; ++row) {
+        for (int row = 0; row < results::kStrandRows; ++row) {
             for (int column = 0; column < kTendsectColumns; ++column)
                 text += SectionCode(m_grid[column][row]);
             text += kCrLf;
@@ -82,7 +81,7 @@ void CTendraDoc::WriteSectionFiles()
 
     if (!failed) {
         m_strandArea = results::StrandArea(m_strandType, IsUsUnits());
-        for (int row = 0; row < kSectionRows; ++row) {
+        for (int row = 0; row < results::kStrandRows; ++row) {
             for (int kind = 0; kind < kStrandKinds; ++kind) {
                 const int count = m_groupCounts[row][kind];
                 if (count <= 0)
@@ -102,13 +101,10 @@ void CTendraDoc::WriteSectionFiles()
     }
 
     if (!failed) {
-        // Locations actually held: never more than the array, never negative.
-        const int locationCount = std::clamp(m_locationCount, 0, static_cast<int>(m_locations.size()));
         const results::DepthInputs depths{IsUsUnits(), m_beamHeight, m_bottomCover, m_vertSpacing,
                                           m_drapeEndDepth, m_drapeEndSpacing, m_holdDownDistance, m_beamLength};
         std::string text;
-        for (const results::RowGroupDepths& line : results::RowGroupDepthLines(
-                 m_groupCounts, depths, std::span<const double>(m_locations.data(), static_cast<std::size_t>(locationCount)))) {
+        for (const results::RowGroupDepths& line : results::RowGroupDepthLines(m_groupCounts, depths, Locations())) {
             for (double depth : line.depths)
                 text += Fixed12(depth);
             text += kCrLf;

@@ -23,7 +23,7 @@ inline constexpr int kStrandRows = CTendraDoc::kFormRows;
 // Kind of strand a cell holds (debond group 0 to 9, straight, draped), or nothing.
 inline std::optional<int> StrandKind(const std::string& cell)
 {
-    if (cell.size() == 1 && cell[0] >= '0' && cell[0] <= '9')
+    if (IsDigitCode(cell))
         return cell[0] - '0';
     if (IsLetterCode(cell, 'S'))
         return CTendraDoc::kStraightKind;

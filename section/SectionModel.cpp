@@ -102,8 +102,8 @@ SectionInput SectionInputFromForm(const CTendraView& view)
     input.beamLength = doc.m_beamLength;
     input.debondLength = view.m_debondLength;
 
-    const int locationCount = std::clamp(doc.m_locationCount, 0, static_cast<int>(doc.m_locations.size()));
-    input.locations.assign(doc.m_locations.begin(), doc.m_locations.begin() + locationCount);
+    const std::span<const double> locations = doc.Locations();
+    input.locations.assign(locations.begin(), locations.end());
 
     // The grid as storing the form would leave it in the document.
     input.grid = doc.m_grid;
