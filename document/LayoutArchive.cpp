@@ -75,7 +75,7 @@ public:
         Text(value);
         if (m_archive.IsLoading() &&
             (value.size() > 1 || (value.size() == 1 && static_cast<unsigned char>(value[0]) < 0x20)))
-            throw fw::ArchiveError("Unexpected file format.");
+            throw fw::ArchiveError(fw::kUnexpectedFileFormat);
     }
     // Written, but dropped when loading: the document keeps its own value.
     void DroppedDouble(double value)

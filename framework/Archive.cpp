@@ -64,7 +64,7 @@ void Archive::WriteText(std::string_view text)
 const unsigned char* Archive::Take(std::size_t count)
 {
     if (count > m_bytes.size() - m_pos)
-        throw ArchiveError("Unexpected file format.");
+        throw ArchiveError(kUnexpectedFileFormat);
     const auto* p = reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_pos;
     m_pos += count;
     return p;
@@ -93,7 +93,7 @@ std::uint32_t Archive::ReadLength(bool* wide)
     if (length < 0xFFFE)
         return length;
     if (length == 0xFFFE)  // a second wide marker inside a wide text: not a valid length form
-        throw ArchiveError("Unexpected file format.");
+        throw ArchiveError(kUnexpectedFileFormat);
     return static_cast<std::uint32_t>(FromLittleEndian(Take(4), 4));
 }
 

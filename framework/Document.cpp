@@ -33,7 +33,7 @@ bool Document::OnOpenDocument(const std::string& path)
             Archive archive = Archive::ForLoading(*bytes);
             Serialize(archive);
         } catch (const ArchiveError&) {
-            m_ui->ShowMessage("Unexpected file format.");
+            m_ui->ShowMessage(kUnexpectedFileFormat);
             return false;
         } catch (const FileError&) {
             m_ui->ShowMessage("Failed to open document.");

@@ -18,6 +18,9 @@ public:
     using FrameworkError::FrameworkError;
 };
 
+// What the engineer is told of a file that is not a layout the program can read.
+inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";
+
 // A layout archive ended before its record was complete, or declared a text longer than the file.
 class ArchiveError : public FrameworkError {
 public:

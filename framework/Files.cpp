@@ -208,4 +208,11 @@ std::string FileNameOf(const std::string& path)
     return fs::path(path).filename().string();
 }
 
+std::string AbsolutePath(const std::string& path)
+{
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(fs::path(path), ec);
+    return ec ? path : absolute.lexically_normal().string();
+}
+
 } // namespace fw

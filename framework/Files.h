@@ -63,5 +63,7 @@ std::string ExecutableFolder();
 std::string WithTrailingSeparator(std::string folder);
 // The last component of a path (the file name shown as a document title).
 std::string FileNameOf(const std::string& path);
+// `path` made absolute against the current folder and normalised; unchanged when that fails.
+std::string AbsolutePath(const std::string& path);
 
 } // namespace fw

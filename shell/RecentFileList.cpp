@@ -1,26 +1,15 @@
 #include "shell/RecentFileList.h"
 
+#include "framework/Files.h"
+
 #include <algorithm>
-#include <filesystem>
 
 namespace shell {
-namespace {
-
-std::string Absolute(const std::string& path)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(fs::path(path), ec);
-    return ec ? path : absolute.lexically_normal().string();
-}
-
-} // namespace
-
 void RecentFileList::Add(const std::string& path)
 {
     if (path.empty())
         return;
-    const std::string entry = Absolute(path);
+    const std::string entry = fw::AbsolutePath(path);
     std::erase(m_entries, entry);
     m_entries.insert(m_entries.begin(), entry);
     if (m_entries.size() > kSize)

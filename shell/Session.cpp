@@ -4,20 +4,11 @@
 #include "resources/ControlIds.h"
 #include "shell/Screen.h"
 
-#include <filesystem>
 
 namespace shell {
 namespace {
 
 constexpr int kRecentFileCommands = 16;  // 57616 to 57631
-
-std::string AbsolutePath(const std::string& path)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(fs::path(path), ec);
-    return ec ? path : absolute.lexically_normal().string();
-}
 
 } // namespace
 
@@ -56,7 +47,7 @@ Session::~Session() = default;
 bool Session::Start(const std::optional<std::string>& layoutFile)
 {
     if (layoutFile) {
-        const std::string path = AbsolutePath(*layoutFile);
+        const std::string path = fw::AbsolutePath(*layoutFile);
         if (!m_document->OnOpenDocument(path))
             return false;
         m_ui->AddToRecentFileList(path);
@@ -79,7 +70,7 @@ Session::OpenResult Session::OpenDocumentFile(const std::string& file)
 {
     if (!m_document->SaveModified())
         return OpenResult::Cancelled;
-    const std::string path = AbsolutePath(file);
+    const std::string path = fw::AbsolutePath(file);
     // A file that can be read and is not empty is loaded into the document; if it then turns
     // out incomplete, the document holds part of it and must not stay that way.
     const std::optional<std::string> bytes = fw::ReadWholeFile(path);
