@@ -51,12 +51,6 @@ void WriteHandOver(const TempFolder& folder, const HandOver& handOver)
         folder.Write("coord.dat", Outline(handOver.outlinePoints, handOver.metric ? 1.2 : 4.0, handOver.beamHeight));
 }
 
-std::string LayoutBytes(CTendraDoc& doc)
-{
-    fw::Archive archive = fw::Archive::ForStoring();
-    doc.Serialize(archive);
-    return archive.Bytes();
-}
 
 void LoadLayout(CTendraDoc& doc, const std::string& bytes)
 {

@@ -38,9 +38,8 @@ struct HandOver {
 };
 void WriteHandOver(const TempFolder& folder, const HandOver& handOver);
 
-// The layout record of a document, stored to memory / loaded from it (for the setup of the
-// benchmarks; the measured calls are in Measured.h).
-std::string LayoutBytes(CTendraDoc& doc);
+// A document loaded from layout record bytes in memory (for the setup of the benchmarks; the
+// measured calls are in Measured.h).
 void LoadLayout(CTendraDoc& doc, const std::string& bytes);
 
 // Fills every entry cell of a KIB grid, typing each code with `type(controlId, code)`: straight

@@ -17,7 +17,7 @@ struct ArchiveCase {
     explicit ArchiveCase(Form::Kind kind) : form(kind)
     {
         form.View().TransferFormToDocument();
-        bytes = bench::LayoutBytes(form.Doc());
+        bytes = form.Doc().StoredBytes();
         bench::LoadLayout(doc, bytes);
     }
     Form form;
@@ -41,7 +41,7 @@ void BM_ArchiveLoad(benchmark::State& state, Form::Kind kind)
     ArchiveCase archive(kind);
     for (auto _ : state)
         measured::LoadLayout(archive.doc, archive.bytes);
-    if (bench::LayoutBytes(archive.doc) != archive.bytes)
+    if (archive.doc.StoredBytes() != archive.bytes)
         state.SkipWithError("the loaded layout differs from the stored one");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * archive.bytes.size()));
 }
@@ -55,7 +55,7 @@ void BM_HandOverReads(benchmark::State& state, bool withLayout)
     Form form(Form::Kind::Kib120);
     if (withLayout) {
         form.View().TransferFormToDocument();
-        form.Folder().Write("input.inp", bench::LayoutBytes(form.Doc()));
+        form.Folder().Write("input.inp", form.Doc().StoredBytes());
     }
     bench::QuietUi ui;
     for (auto _ : state) {
@@ -72,7 +72,7 @@ void BM_StartUpCore(benchmark::State& state)
 {
     Form form(Form::Kind::Kib120);
     form.View().TransferFormToDocument();
-    form.Folder().Write("input.inp", bench::LayoutBytes(form.Doc()));
+    form.Folder().Write("input.inp", form.Doc().StoredBytes());
     bench::QuietUi ui;
     for (auto _ : state)
         benchmark::DoNotOptimize(measured::StartUp(ui, form.Folder().Path()));

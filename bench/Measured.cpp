@@ -40,7 +40,7 @@ bool WriteBytes(const NamedBytes& files, bool durableLayout)
 }
 
 // The counted calls wrap the setup helpers, so both run the same code.
-std::string StoreLayout(CTendraDoc& doc) { return bench::LayoutBytes(doc); }
+std::string StoreLayout(CTendraDoc& doc) { return doc.StoredBytes(); }
 
 void LoadLayout(CTendraDoc& doc, const std::string& bytes) { bench::LoadLayout(doc, bytes); }
 

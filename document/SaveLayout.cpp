@@ -4,18 +4,8 @@
 // propagates as fw::FileError for the command layer to report.
 #include "document/TendraDoc.h"
 
-#include "framework/Archive.h"
-#include "framework/Files.h"
-
 #include <optional>
 #include <string>
-
-void CTendraDoc::StoreLayoutTo(const std::string& path)
-{
-    fw::Archive archive = fw::Archive::ForStoring();
-    Serialize(archive);
-    fw::ReplaceFile(path, archive.Bytes());
-}
 
 void CTendraDoc::SaveLayout()
 {
@@ -25,7 +15,7 @@ void CTendraDoc::SaveLayout()
         SaveLayoutAs();
         return;
     }
-    StoreLayoutTo(path);
+    WriteTo(path);
     SetModifiedFlag(false);
     SetTitle(path);
 }
@@ -35,7 +25,7 @@ void CTendraDoc::SaveLayoutAs()
     const std::optional<std::string> path = GetUi().AskSavePath();
     if (!path)
         return;
-    StoreLayoutTo(*path);
+    WriteTo(*path);
     // The chosen path becomes the title, not the path name: a later Save asks again.
     SetModifiedFlag(false);
     GetUi().AddToRecentFileList(*path);

@@ -121,7 +121,6 @@ public:
     int m_locationCount = 0;
 
 private:
-    void StoreLayoutTo(const std::string& path);
     // A result writer could not create its file: tell the engineer and count it.
     void ReportWriteFailure(const char* message);
 

@@ -45,12 +45,19 @@ bool Document::OnOpenDocument(const std::string& path)
     return true;
 }
 
+std::string Document::StoredBytes()
+{
+    Archive archive = Archive::ForStoring();
+    Serialize(archive);
+    return archive.Bytes();
+}
+
+void Document::WriteTo(const std::string& path) { ReplaceFile(path, StoredBytes()); }
+
 bool Document::StoreTo(const std::string& path)
 {
     try {
-        Archive archive = Archive::ForStoring();
-        Serialize(archive);
-        ReplaceFile(path, archive.Bytes());
+        WriteTo(path);
     } catch (const FrameworkError& error) {
         m_ui->ShowMessage(error.what());
         return false;

@@ -53,6 +53,14 @@ public:
 
     Ui& GetUi() const { return *m_ui; }
 
+    // The bytes a save writes: the document serialized into a storing archive.
+    std::string StoredBytes();
+
+protected:
+    // Serializes the document and replaces the file at `path` with the bytes as a whole; throws
+    // FileError (the old file untouched) when that fails. Flags and title are left to the caller.
+    void WriteTo(const std::string& path);
+
 private:
     bool StoreTo(const std::string& path);
 

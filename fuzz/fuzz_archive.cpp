@@ -35,12 +35,6 @@ std::unique_ptr<CTendraDoc> MakeDocument(fuzz::QuietUi& ui, int requestedType, b
     return doc;
 }
 
-std::string Stored(CTendraDoc& doc)
-{
-    fw::Archive archive = fw::Archive::ForStoring();
-    doc.Serialize(archive);
-    return archive.Bytes();
-}
 
 // tendsect.dat holds 9 lines of 28 three-character codes.
 void CheckSectionFile()
@@ -94,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(doc->m_beamHeight == beamHeight, "loading keeps the beam height of beam.dat");
     fuzz::Check(!doc->IsModified(), "loading clears the modified flag");
 
-    const std::string first = Stored(*doc);
+    const std::string first = doc->StoredBytes();
     if (otherType && bytes.size() >= 4) {
         // Nothing of the file is used: the layout is the requested type's defaults.
         fuzz::QuietUi otherUi;
         auto fresh = MakeDocument(otherUi, requestedType, usUnits);
-        fuzz::Check(first == Stored(*fresh), "a layout of another beam type gives the defaults");
+        fuzz::Check(first == fresh->StoredBytes(), "a layout of another beam type gives the defaults");
     }
 
     // What was read stores again and loads back into the same record.
@@ -114,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const fw::ArchiveError&) {
         fuzz::Fail("a stored layout loads back");
     }
-    fuzz::Check(Stored(*again) == first, "store, load and store give the same bytes");
+    fuzz::Check(again->StoredBytes() == first, "store, load and store give the same bytes");
 
     // The grid form of dgn.dat has one line per row and one cell per column of the stored grid
     // size (capped at 10000 each): a layout of absurd size makes a file of up to 200 MB, which is

@@ -75,12 +75,6 @@ bool IsDigit(const std::string& code) { return code.size() == 1 && code[0] >= '0
 bool IsBlocked(const std::string& code) { return code == "x" || code == "X"; }
 bool IsEmpty(const std::string& code) { return code.empty() || code == " "; }  // a blank counts as empty
 
-std::string Stored(CTendraDoc& doc)
-{
-    fw::Archive archive = fw::Archive::ForStoring();
-    doc.Serialize(archive);
-    return archive.Bytes();
-}
 
 class Session {
 public:
@@ -281,7 +275,7 @@ private:
     {
         const std::optional<std::string> bytes = fw::ReadWholeFile(path);
         fuzz::Check(bytes.has_value(), "the saved layout exists");
-        const std::string record = Stored(*m_doc);
+        const std::string record = m_doc->StoredBytes();
         fuzz::Check(*bytes == record, "the saved layout is the document's record");
 
         // Loaded and stored again, the record reaches a fixed point at once (a fixed-grid record
@@ -296,7 +290,7 @@ private:
             } catch (const fw::ArchiveError&) {
                 fuzz::Fail("a saved layout loads back");
             }
-            const std::string stored = Stored(copy);
+            const std::string stored = copy.StoredBytes();
             fuzz::Check(round == 0 || stored == again, "a loaded layout stores the bytes it was loaded from");
             again = stored;
         }

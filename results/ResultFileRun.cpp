@@ -5,7 +5,7 @@ void CTendraDoc::WriteResultFiles()
 {
     // The layout first: when it cannot be stored the FileError leaves here and no result file is
     // touched.
-    StoreLayoutTo(PathInFolder("input.inp"));
+    WriteTo(PathInFolder("input.inp"));
     m_failedResultFiles = 0;
 
     // Fixed order: the section files reset the counters and set the strand area that strand.dat

@@ -273,11 +273,7 @@ TEST(BadLayoutFiles, ShowOneMessageKeepTheFileAndNeverReadBeyondIt)
             for (const char* name : {"beam.dat", "location.dat", "coord.dat"})
                 fresh.Write(name, folder.Read(name));
             Program defaults(fresh.Path());
-            fw::Archive a = fw::Archive::ForStoring();
-            fw::Archive b = fw::Archive::ForStoring();
-            program.doc->Serialize(a);
-            defaults.doc->Serialize(b);
-            EXPECT_EQ(a.Bytes(), b.Bytes()) << "the layout is the defaults of the requested type";
+            EXPECT_EQ(program.doc->StoredBytes(), defaults.doc->StoredBytes()) << "the layout is the defaults of the requested type";
         }
         for (const auto& column : program.doc->m_grid)
             for (const std::string& cell : column)
