@@ -18,12 +18,7 @@ bool ValidateAndTransfer(CTendraView& view)
     return true;
 }
 
-void WriteResults(CTendraDoc& doc)
-{
-    doc.WriteResultFiles();
-    if (doc.m_hasOutline != 0)
-        doc.WriteDrawingShape();
-}
+void WriteResults(CTendraDoc& doc) { doc.WriteAllResultFiles(); }
 
 bool WriteBytes(const NamedBytes& files, bool durableLayout)
 {

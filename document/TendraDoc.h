@@ -67,6 +67,9 @@ public:
     void SaveLayoutAs();
 
     // --- result files ---
+    // Everything Continue writes: WriteResultFiles, then with an outline WriteDrawingShape, whose
+    // outline form replaces the grid form of dgn.dat. Throws as WriteResultFiles does.
+    void WriteAllResultFiles();
     void WriteResultFiles();
     void WriteSectionFiles();
     void WriteStrandFile();

@@ -16,14 +16,12 @@ CTendraView::ContinueResult CTendraView::OnContinue()
 
     TransferFormToDocument();
     try {
-        doc.WriteResultFiles();
+        doc.WriteAllResultFiles();
     } catch (const fw::FrameworkError& error) {
         // input.inp could not be stored: nothing else was written and the form stays open.
         GetUi().ShowMessage(error.what());
         return ContinueResult::StoreFailed;
     }
-    if (doc.m_hasOutline != 0)
-        doc.WriteDrawingShape();  // replaces the grid form of dgn.dat
 
     doc.SetModifiedFlag(false);
     GetUi().CloseMainWindow();

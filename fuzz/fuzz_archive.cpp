@@ -115,9 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // slow but not a fault. The fuzzer spends its time elsewhere.
     const long long drawingCells = static_cast<long long>(doc->m_rows) * doc->m_columns;
     if (writeResults && drawingCells <= 1000000) {
-        doc->WriteResultFiles();
-        if (doc->m_hasOutline != 0)
-            doc->WriteDrawingShape();
+        doc->WriteAllResultFiles();
         const auto inputFile = fw::ReadWholeFile(Folder().File("input.inp"));
         fuzz::Check(inputFile && *inputFile == first, "input.inp holds the stored layout");
         CheckSectionFile();

@@ -63,9 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(ui.messages == 0, "files that exist are read without a message");
     CheckDocument(doc);
 
-    doc.WriteResultFiles();
-    if (doc.m_hasOutline != 0)
-        doc.WriteDrawingShape();
+    doc.WriteAllResultFiles();
     fuzz::Check(ui.messages == 0, "every result file is written");
     const auto section = fw::ReadWholeFile(folder.File("tendsect.dat"));
     fuzz::Check(section && section->size() == 9 * 86, "tendsect.dat holds 9 lines of 84 characters");

@@ -1,4 +1,5 @@
-// WriteResultFiles: the one run that hands a finished layout back to the worksheet.
+// WriteResultFiles and WriteAllResultFiles: the one run that hands a finished layout back to the
+// worksheet.
 #include "document/TendraDoc.h"
 
 void CTendraDoc::WriteResultFiles()
@@ -13,6 +14,13 @@ void CTendraDoc::WriteResultFiles()
     WriteSectionFiles();
     WriteStrandFile();
     WriteDrawingGrid();
+}
+
+void CTendraDoc::WriteAllResultFiles()
+{
+    WriteResultFiles();
+    if (m_hasOutline != 0)
+        WriteDrawingShape();
 }
 
 void CTendraDoc::ReportWriteFailure(const char* message)

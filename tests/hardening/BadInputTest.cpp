@@ -84,9 +84,7 @@ void RunHandOverCase(const HandOverCase& c)
 
     // Whatever was read, the writers keep their files in shape.
     program.ui.Clear();
-    program.doc->WriteResultFiles();
-    if (program.doc->m_hasOutline != 0)
-        program.doc->WriteDrawingShape();
+    program.doc->WriteAllResultFiles();
     EXPECT_TRUE(program.ui.messages.empty());
     ExpectWellFormedResults(folder);
 }
