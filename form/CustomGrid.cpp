@@ -1,34 +1,41 @@
 #include "form/TendraView.h"
 
+#include "document/BeamTypes.h"
+#include "document/CellCodes.h"
 #include "resources/ControlIds.h"
 
-namespace {
+int CTendraView::CustomSizeBox(int rows, int columns)
+{
+    if (columns < 1 || columns > kMaxCustomColumns)
+        return ids::kColumns;
+    if (rows < 1 || rows > kMaxCustomRows)
+        return ids::kRows;
+    return 0;
+}
 
-constexpr int kMaxRows = 9;
-constexpr int kMaxColumns = 28;
-constexpr int kCustomBeamType = 99;
-// The part of the document grid scanned for debond digits.
-constexpr int kScanColumns = 39;
-constexpr int kScanRows = 19;
-
-} // namespace
+void CTendraView::EnableDebondBoxesOfGrid()
+{
+    // The stored part of the full grid: 39 columns by 19 rows.
+    const CTendraDoc::Grid& grid = GetDocument().m_grid;
+    for (int column = 0; column < CTendraDoc::kGridColumns - 1; ++column) {
+        for (int row = 0; row < CTendraDoc::kGridRows - 1; ++row) {
+            const std::string& code = grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            if (IsDigitCode(code))
+                m_controls.Enable(ids::kDebondLengthBoxes[static_cast<std::size_t>(code[0] - '0')], true);
+        }
+    }
+}
 
 void CTendraView::LayOutCustomGrid(int rows, int columns)
 {
     // A debond digit anywhere in the pattern gives its group's length box back; none is taken away.
-    const CTendraDoc& doc = GetDocument();
-    for (int column = 0; column < kScanColumns; ++column)
-        for (int row = 0; row < kScanRows; ++row) {
-            const std::string& code = doc.m_grid[column][row];
-            if (code.size() == 1 && code[0] >= '0' && code[0] <= '9')
-                m_controls.Enable(ids::kDebondLengthBoxes[code[0] - '0'], true);
-        }
+    EnableDebondBoxesOfGrid();
 
     for (int column = 0; column < kRuleColumns; ++column)
         for (int row = 1; row <= 9; ++row)
             m_controls.Show(ids::GridCellId(row, column), false);
 
-    if (rows < 1 || rows > kMaxRows || columns < 1 || columns > kMaxColumns)
+    if (CustomSizeBox(rows, columns) != 0)
         return;
 
     // The pattern is mirrored about the centre line, so only the left half (with the centre
@@ -66,7 +73,7 @@ void CTendraView::OnColumnsChange()
 void CTendraView::OnFileNew()
 {
     // Tested before the reset, on the form's own beam type.
-    const bool custom = m_beamType == kCustomBeamType;
+    const bool custom = m_beamType == kCustomGridType;
     GetDocument().ResetLayout();
     if (custom) {
         ResetGrid();

@@ -47,8 +47,8 @@ void CTendraView::DoDataExchange(fw::DataExchange& dx)
     dx.Text(ids::kLblSideCover, m_lblSideCover);
     dx.Text(ids::kLblVertSpacing, m_lblVertSpacing);
 
-    dx.Int(ids::kColumns, m_columns, 1, 28);
-    dx.Int(ids::kRows, m_rows, 1, 9);
+    dx.Int(ids::kColumns, m_columns, 1, kMaxCustomColumns);
+    dx.Int(ids::kRows, m_rows, 1, kMaxCustomRows);
     dx.Double(ids::kHorzSpacing, m_horzSpacing);
     dx.Text(ids::kLblHorzSpacing, m_lblHorzSpacing);
 }

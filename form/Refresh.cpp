@@ -3,13 +3,13 @@
 // the cell codes (blocked cells, debond groups found in the full grid).
 #include "form/TendraView.h"
 
+#include "document/BeamTypes.h"
+#include "document/CellCodes.h"
 #include "resources/ControlIds.h"
 
 #include <array>
 
 namespace {
-
-constexpr int kCustomBeamType = 99;
 
 // The label texts by unit system.
 struct Label {
@@ -68,7 +68,7 @@ void CTendraView::OnUpdate(fw::View*, long, void*)
 
     ApplyGridTemplate(m_beamType);
 
-    if (m_beamType == kCustomBeamType) {
+    if (m_beamType == kCustomGridType) {
         m_columns = doc.m_columns;
         m_rows = doc.m_rows;
         m_beamHeight = doc.m_beamHeight;
@@ -134,16 +134,9 @@ void CTendraView::OnInitialUpdate()
     constexpr int kBlockableColumns = 18;
     for (int column = 0; column < kBlockableColumns; ++column)
         for (int row = 1; row <= CTendraDoc::kFormRows; ++row)
-            if (Cell(row, column) == "x" || Cell(row, column) == "X")
+            if (IsLetterCode(Cell(row, column), 'X'))
                 Controls().Enable(ids::GridCellId(row, column), false);
 
     // The length box of every debond group the full grid uses.
-    const CTendraDoc::Grid& grid = GetDocument().m_grid;
-    for (int column = 0; column < CTendraDoc::kGridColumns - 1; ++column) {
-        for (int row = 0; row < CTendraDoc::kGridRows - 1; ++row) {
-            const std::string& code = grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-            if (code.size() == 1 && code[0] >= '0' && code[0] <= '9')
-                Controls().Enable(ids::kDebondLengthBoxes[static_cast<std::size_t>(code[0] - '0')], true);
-        }
-    }
+    EnableDebondBoxesOfGrid();
 }

@@ -24,6 +24,8 @@ class CTendraView : public fw::View {
 public:
     static constexpr int kCells = 189;  // 21 columns x 9 rows, column by column
     static constexpr int kRuleColumns = 14;  // columns 0 to 13 have cell rules
+    static constexpr int kMaxCustomRows = 9;
+    static constexpr int kMaxCustomColumns = 28;
 
     // Builds the control model from dialog 101 and attaches the view to the document.
     explicit CTendraView(CTendraDoc& document);
@@ -58,6 +60,10 @@ public:
     void CountDebondGroup(char code);  // any character; only '0'..'9' count
 
     // --- custom grid ---
+    // The size box holding a custom grid size out of range (columns before rows), or 0.
+    static int CustomSizeBox(int rows, int columns);
+    // Gives back the length box of every debond group the document's full grid uses.
+    void EnableDebondBoxesOfGrid();
     void LayOutCustomGrid(int rows, int columns);
     void OnRowsChange();
     void OnColumnsChange();

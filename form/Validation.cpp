@@ -140,9 +140,8 @@ bool CTendraView::ValidateInputs()
     // A custom grid size outside its range lays out no grid at all. Its files would describe a
     // grid that does not exist (the drawing data with up to ten thousand lines of ten thousand
     // cells), so Continue stops at the box. The form's read just before has shown the box's range.
-    if (m_beamType == 99) {
-        const int sizeBox = m_columns < 1 || m_columns > 28 ? ids::kColumns : m_rows < 1 || m_rows > 9 ? ids::kRows : 0;
-        if (sizeBox != 0) {
+    if (m_beamType == kCustomGridType) {
+        if (const int sizeBox = CustomSizeBox(m_rows, m_columns); sizeBox != 0) {
             ui.FocusControl(sizeBox);
             return false;
         }
