@@ -26,20 +26,10 @@ constexpr int kStoredGridRows = 19;
 
 bool UsesFixedGridRecord(int beamType) { return beamType >= 0 && beamType <= 8; }
 
-// Beam types whose side cover is fixed: a loaded layout takes these values whatever it holds.
-struct ForcedSideCover {
-    int firstCode;
-    int lastCode;
-    double us;      // in
-    double metric;  // mm
-};
-constexpr ForcedSideCover kForcedSideCovers[] = {
-    {0, 7, 3.0, 76.0},     // AASHTO types, Bulb-T 54 to 72
-    {8, 8, 4.0, 101.0},    // Bulb-T 78
-    {50, 50, 3.25, 83.0},  // DblT 18
-    {51, 51, 2.875, 73.0}, // DblT 24
-    {52, 52, 2.5, 64.0},   // DblT 30
-};
+// Beam types whose side cover is their own: a loaded layout keeps the default the reset before the
+// load gave (3.0 in for the AASHTO types and Bulb-Ts 54 to 72, 4.0 for the Bulb-T 78, 3.25, 2.875
+// and 2.5 for the double tees), whatever the file holds.
+bool HasFixedSideCover(int beamType) { return UsesFixedGridRecord(beamType) || (beamType >= 50 && beamType <= 52); }
 
 // Moves one record item between a member and the archive, in the archive's direction.
 class RecordIo {
@@ -126,14 +116,15 @@ void StrandData(CTendraDoc& doc, RecordIo& io)
 }
 
 // The fixed-grid record after the beam type code. The beam height travels in the file, but the
-// document keeps the height beam.dat gave; form columns 18 to 20 are written and never read.
+// document keeps the height beam.dat gave, and its types' own side cover; form columns 18 to 20
+// are written and never read.
 void FixedGridRecord(CTendraDoc& doc, RecordIo& io)
 {
     for (int k = 0; k < CTendraDoc::kFixedFormCells; ++k)
         io.Cell(doc.m_formCells[k]);
     io.Double(doc.m_bottomCover);
     io.DroppedDouble(doc.m_beamHeight);
-    io.Double(doc.m_sideCover);
+    io.DroppedDouble(doc.m_sideCover);
     io.Double(doc.m_vertSpacing);
     StrandData(doc, io);
     for (int k = CTendraDoc::kFixedFormCells; k < CTendraDoc::kFormCells; ++k)
@@ -148,20 +139,16 @@ void FullGridRecord(CTendraDoc& doc, RecordIo& io)
             io.Cell(doc.m_grid[column][row]);
     io.Double(doc.m_bottomCover);
     io.DroppedDouble(doc.m_beamHeight);
-    io.Double(doc.m_sideCover);
+    if (HasFixedSideCover(doc.m_beamType))
+        io.DroppedDouble(doc.m_sideCover);
+    else
+        io.Double(doc.m_sideCover);
     io.Double(doc.m_vertSpacing);
     io.Double(doc.m_horzSpacing);
     StrandData(doc, io);
     io.Int(doc.m_rows);
     io.Int(doc.m_columns);
     io.Text(doc.m_beamTypeName);
-}
-
-void ApplyForcedSideCover(CTendraDoc& doc)
-{
-    for (const ForcedSideCover& forced : kForcedSideCovers)
-        if (doc.m_beamType >= forced.firstCode && doc.m_beamType <= forced.lastCode)
-            doc.m_sideCover = doc.IsUsUnits() ? forced.us : forced.metric;
 }
 
 } // namespace
@@ -192,10 +179,8 @@ void CTendraDoc::Serialize(fw::Archive& archive)
         } else if (UsesFixedGridRecord(m_beamType)) {
             FixedGridRecord(*this, io);
             m_horzSpacing = m_vertSpacing;  // the record has no horizontal spacing
-            ApplyForcedSideCover(*this);
         } else {
             FullGridRecord(*this, io);
-            ApplyForcedSideCover(*this);
             // The form shows the grid's first 21 columns and 9 rows.
             for (int k = 0; k < kFormCells; ++k)
                 m_formCells[k] = m_grid[k / kFormRows][k % kFormRows];
