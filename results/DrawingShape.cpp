@@ -27,7 +27,7 @@ void CTendraDoc::WriteDrawingShape()
     const bool us = IsUsUnits();
     const double perLength = results::SectionUnitsPerLength(us);
     const results::OutlinePlacement placement = results::NormaliseOutline(m_outline);
-    const double shift = placement.lowestY < 0.0 ? -placement.lowestY : 0.0;
+    const double shift = results::OutlineShift(placement);
 
     results::WriteTextMode(*file, "shapecoords\n");
     for (const OutlinePoint& point : m_outline)
@@ -44,8 +44,8 @@ void CTendraDoc::WriteDrawingShape()
     // Strand positions from the grid origin at the lower-left strand; the origin's x follows the
     // outline's first point (US units) or its lower-left corner (metric units).
     results::WriteTextMode(*file, "strandlayout\n");
-    const double originX = m_sideCover / perLength + results::StrandOriginX(m_outline, placement, us);
-    const double originY = m_bottomCover / perLength;
+    const results::StrandGrid strands{m_sideCover / perLength + results::StrandOriginX(m_outline, placement, us),
+                                      m_bottomCover, m_horzSpacing, m_vertSpacing, perLength};
     const int rows = std::min(m_rows, static_cast<int>(kGridRows));
     const int columns = std::min(m_columns, static_cast<int>(kGridColumns));
     for (int row = 0; row < rows; ++row) {
@@ -53,9 +53,7 @@ void CTendraDoc::WriteDrawingShape()
             const std::string& cell = m_grid[column][row];
             if (results::IsEmptyCell(cell) || results::IsLetterCode(cell, 'X'))
                 continue;
-            const double x = originX + column * m_horzSpacing / perLength;
-            const double y = originY + row * m_vertSpacing / perLength;
-            results::WriteTextMode(*file, Fixed5(x) + " \n" + Fixed5(y) + "\n" + cell + "\n");
+            results::WriteTextMode(*file, Fixed5(strands.X(column)) + " \n" + Fixed5(strands.Y(row)) + "\n" + cell + "\n");
         }
     }
     results::WriteTextMode(*file, "strandlayoutend\n");

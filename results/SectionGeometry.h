@@ -188,4 +188,20 @@ inline double StrandOriginX(const std::vector<OutlinePoint>& normalised, const O
     return usUnits ? firstX : placement.lowerLeftX;
 }
 
+// How far the outline form lifts the outline so that its lowest point sits at 0 (ft, m).
+inline double OutlineShift(const OutlinePlacement& placement) { return placement.lowestY < 0.0 ? -placement.lowestY : 0.0; }
+
+// Where the outline form puts a strand of the grid (ft, m): from the strand origin by the
+// spacings (in, mm), a column to the right and a row up at a time.
+struct StrandGrid {
+    double originX = 0.0;      // the left strand column: side cover and outline origin
+    double bottomCover = 0.0;  // in, mm
+    double horzSpacing = 0.0;  // in, mm
+    double vertSpacing = 0.0;  // in, mm
+    double perLength = 12.0;   // in per ft or mm per m
+
+    double X(int column) const { return originX + column * horzSpacing / perLength; }
+    double Y(int row) const { return bottomCover / perLength + row * vertSpacing / perLength; }
+};
+
 } // namespace results

@@ -120,8 +120,9 @@ SectionInput SectionInputFromForm(const CTendraView& view)
 
 Point StrandPosition(const SectionInput& input, double originX, int column, int row)
 {
-    const double perLength = results::SectionUnitsPerLength(input.usUnits);
-    return {originX + column * input.horzSpacing / perLength, input.bottomCover / perLength + row * input.vertSpacing / perLength};
+    const results::StrandGrid strands{originX, input.bottomCover, input.horzSpacing, input.vertSpacing,
+                                      results::SectionUnitsPerLength(input.usUnits)};
+    return {strands.X(column), strands.Y(row)};
 }
 
 SectionGeometry BuildGeometry(const SectionInput& input)
@@ -134,7 +135,7 @@ SectionGeometry BuildGeometry(const SectionInput& input)
     std::vector<OutlinePoint> outline = input.outline;
     if (!outline.empty()) {
         const results::OutlinePlacement placement = results::NormaliseOutline(outline);
-        const double shift = placement.lowestY < 0.0 ? -placement.lowestY : 0.0;
+        const double shift = results::OutlineShift(placement);
         for (const OutlinePoint& p : outline)
             geometry.outline.push_back({p.x, p.y + shift});
         geometry.schematic = false;
