@@ -82,6 +82,11 @@ public:
     // --- validation, transfer, commands ---
     bool ValidateInputs();
     void TransferFormToDocument();
+    // What the transfer writes, for those who need it without writing: the form's cells laid over
+    // `grid` (unless the beam type's document grid is the master), and the drape end depth in the
+    // document's units (feet where the form shows inches).
+    void OverlayFormCells(CTendraDoc::Grid& grid) const;
+    double DocumentDrapeEndDepth() const;
     // Refused: the input check failed. StoreFailed: input.inp could not be stored (nothing else
     // written). Completed: every file written. CompletedWithFailures: the run went on past a
     // result file that could not be created (the writers reported which).

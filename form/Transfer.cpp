@@ -15,13 +15,8 @@ void CTendraView::TransferFormToDocument()
     doc.m_debondGroupCount = m_debondGroupCount;
 
     if (!DocumentGridIsMaster(m_beamType)) {
-        for (int column = 0; column < CTendraDoc::kFormColumns; ++column) {
-            for (int row = 0; row < CTendraDoc::kFormRows; ++row) {
-                const std::size_t k = static_cast<std::size_t>(column * CTendraDoc::kFormRows + row);
-                doc.m_formCells[k] = m_cell[k];
-                doc.m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = m_cell[k];
-            }
-        }
+        doc.m_formCells = m_cell;
+        OverlayFormCells(doc.m_grid);
     }
 
     doc.m_bottomCover = m_bottomCover;
@@ -31,12 +26,26 @@ void CTendraView::TransferFormToDocument()
     doc.m_horzSpacing = m_horzSpacing;
     doc.m_strandCount = m_strandCount;
     doc.m_holdDownDistance = m_holdDownDistance;
-    // The form shows inches; the document holds feet.
-    doc.m_drapeEndDepth = doc.IsUsUnits() ? m_drapeEndDepth / 12.0 : m_drapeEndDepth;
+    doc.m_drapeEndDepth = DocumentDrapeEndDepth();
     doc.m_drapeEndSpacing = m_drapeEndSpacing;
     doc.m_debondLength = m_debondLength;
     doc.m_strandType = m_strandType;
     doc.m_columns = m_columns;
     doc.m_rows = m_rows;
     doc.m_beamTypeName = m_beamTypeName;
+}
+
+void CTendraView::OverlayFormCells(CTendraDoc::Grid& grid) const
+{
+    if (DocumentGridIsMaster(m_beamType))
+        return;
+    for (int column = 0; column < CTendraDoc::kFormColumns; ++column)
+        for (int row = 1; row <= CTendraDoc::kFormRows; ++row)
+            grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)] = Cell(row, column);
+}
+
+double CTendraView::DocumentDrapeEndDepth() const
+{
+    // The form shows inches; the document holds feet.
+    return GetDocument().IsUsUnits() ? m_drapeEndDepth / 12.0 : m_drapeEndDepth;
 }

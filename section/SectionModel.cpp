@@ -95,8 +95,7 @@ SectionInput SectionInputFromForm(const CTendraView& view)
     input.sideCover = view.m_sideCover;
     input.vertSpacing = view.m_vertSpacing;
     input.horzSpacing = view.m_horzSpacing;
-    // The form shows the end depth in inches for US units; the document and its files hold feet.
-    input.drapeEndDepth = input.usUnits ? view.m_drapeEndDepth / 12.0 : view.m_drapeEndDepth;
+    input.drapeEndDepth = view.DocumentDrapeEndDepth();
     input.drapeEndSpacing = view.m_drapeEndSpacing;
     input.holdDownDistance = view.m_holdDownDistance;
     input.beamLength = doc.m_beamLength;
@@ -107,10 +106,7 @@ SectionInput SectionInputFromForm(const CTendraView& view)
 
     // The grid as storing the form would leave it in the document.
     input.grid = doc.m_grid;
-    if (!DocumentGridIsMaster(view.m_beamType))
-        for (int column = 0; column < kFormColumns; ++column)
-            for (int row = 1; row <= kFormRows; ++row)
-                input.grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)] = view.Cell(row, column);
+    view.OverlayFormCells(input.grid);
 
     if (doc.m_hasOutline)
         input.outline = doc.m_outline;
