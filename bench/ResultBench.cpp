@@ -3,6 +3,7 @@
 // memory in one loop, once plainly and once with input.inp replaced as durably as the run does.
 #include "BenchSupport.h"
 #include "Measured.h"
+#include "support/RunFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +12,6 @@
 namespace {
 
 using bench::Form;
-
-constexpr const char* kWrittenFiles[] = {"input.inp", "tendsect.dat", "shield.dat", "area.dat",
-                                         "distance.dat", "strand.dat", "dgn.dat"};
 
 // A KIB 120 layout ready for Continue: 299 stations, a 1,000-point outline.
 void Prepare(Form& form)
@@ -40,7 +38,7 @@ void BM_ResultRun(benchmark::State& state)
     if (form.Doc().FailedResultFiles() != 0)
         state.SkipWithError("a result file could not be written");
     measured::NamedBytes files;
-    for (const char* name : kWrittenFiles)
+    for (const std::string& name : kRunFiles)
         files.emplace_back(name, form.Folder().Read(name));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes(files)));
 }
@@ -53,7 +51,7 @@ void BM_ResultBytes(benchmark::State& state, bool durableLayout)
     form.Doc().WriteResultFiles();
     form.Doc().WriteDrawingShape();
     measured::NamedBytes files;
-    for (const char* name : kWrittenFiles)
+    for (const std::string& name : kRunFiles)
         files.emplace_back(form.Folder().Path() + name, form.Folder().Read(name));
     for (auto _ : state) {
         if (!measured::WriteBytes(files, durableLayout)) {

@@ -10,6 +10,7 @@
 #include "framework/ControlModel.h"
 #include "resources/ControlIds.h"
 #include "resources/Dialog101.h"
+#include "support/RunFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -315,7 +316,7 @@ TEST(Window, ContinueWritesTheFilesAndEndsTheProgramWithoutAsking)
     run->Click(ids::kContinue);
     EXPECT_TRUE(run->boxes.empty());
     EXPECT_FALSE(run->Frame().isVisible());
-    for (const char* file : {"input.inp", "tendsect.dat", "shield.dat", "area.dat", "distance.dat", "strand.dat", "dgn.dat"})
+    for (const std::string& file : kRunFiles)
         EXPECT_TRUE(run->folder.Exists(file)) << file;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/Errors.h"
 #include "resources/ControlIds.h"
+#include "support/RunFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,10 @@
 
 namespace {
 
-const std::vector<std::string> kWrittenFiles = {"input.inp", "tendsect.dat", "shield.dat", "area.dat",
-                                                "distance.dat", "strand.dat", "dgn.dat"};
-
 // Leaves an earlier run's files in the folder so that a test can see whether they were touched.
 void LeaveOldFiles(const FormFixture& f)
 {
-    for (const std::string& name : kWrittenFiles)
+    for (const std::string& name : kRunFiles)
         f.folder.Write(name, "old " + name);
 }
 
@@ -37,7 +35,7 @@ TEST(Continue, RefusedInputLeavesEverythingAsItWas)
     EXPECT_EQ(f.view->OnContinue(), CTendraView::ContinueResult::Refused);
     EXPECT_EQ(f.ui.messages, std::vector<std::string>{"Bottom Cover must be between .5in and 8in"});
     EXPECT_EQ(f.ui.focus, std::vector<int>{ids::kBottomCover});
-    for (const std::string& name : kWrittenFiles)
+    for (const std::string& name : kRunFiles)
         EXPECT_EQ(f.folder.Read(name), "old " + name);
     EXPECT_EQ(f.doc->m_bottomCover, 3.0);  // nothing stored
     EXPECT_TRUE(f.doc->IsModified());
@@ -54,7 +52,7 @@ TEST(Continue, WritesEveryFileClearsTheModifiedFlagAndCloses)
 
     EXPECT_EQ(f.view->OnContinue(), CTendraView::ContinueResult::Completed);
     EXPECT_TRUE(f.ui.messages.empty());
-    for (const std::string& name : kWrittenFiles)
+    for (const std::string& name : kRunFiles)
         EXPECT_NE(f.folder.Read(name), "old " + name) << name;
     EXPECT_EQ(f.doc->m_bottomCover, 2.5);
     EXPECT_NE(f.folder.Read("strand.dat").find("    2.500000 \r\n"), std::string::npos);
@@ -119,7 +117,7 @@ TEST(Continue, LayoutThatCannotBeStoredStopsBeforeAnyResultFile)
     EXPECT_EQ(f.view->OnContinue(), CTendraView::ContinueResult::StoreFailed);
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_FALSE(f.ui.messages[0].empty());
-    for (const std::string& name : kWrittenFiles) {
+    for (const std::string& name : kRunFiles) {
         if (name != "input.inp") {
             EXPECT_EQ(f.folder.Read(name), "old " + name) << name;
         }

@@ -6,6 +6,7 @@
 #include "form/TendraView.h"
 #include "framework/Archive.h"
 #include "support/RecordingUi.h"
+#include "support/RunFiles.h"
 #include "support/TempFolder.h"
 
 #include <cstdint>
@@ -13,10 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// input.inp and every result file a run writes, in the order the run writes them.
-inline const std::vector<std::string> kRunFiles = {
-    "input.inp", "tendsect.dat", "shield.dat", "area.dat", "distance.dat", "strand.dat", "dgn.dat"};
 
 // The document and the form on a folder, started as the program starts. Messages of the start-up
 // stay in ui.messages.

@@ -1,6 +1,7 @@
 // The run without a window, through the command line as the program runs it.
 #include "shell/CommandLine.h"
 
+#include "support/RunFiles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,6 @@
 #include <sstream>
 
 namespace {
-
-const std::vector<std::string> kResultFiles = {"input.inp", "tendsect.dat", "shield.dat", "area.dat",
-                                               "distance.dat", "strand.dat", "dgn.dat"};
 
 // A hand-over folder of an AASHTO Type IV girder in US units, with a section outline.
 void WriteHandOver(const TempFolder& folder, bool withOutline = true)
@@ -52,7 +50,7 @@ TEST(BatchRun, WritesEveryFileAndExitsZero)
     const BatchOutcome outcome = RunBatch(folder);
     EXPECT_EQ(outcome.exitCode, shell::kExitCompleted);
     EXPECT_EQ(outcome.messages, "");
-    for (const std::string& file : kResultFiles)
+    for (const std::string& file : kRunFiles)
         EXPECT_TRUE(folder.Exists(file)) << file;
     EXPECT_FALSE(folder.Read("tendsect.dat").empty());
     EXPECT_FALSE(folder.Read("dgn.dat").empty());
@@ -85,7 +83,7 @@ TEST(BatchRun, PrintsEachMessageAsOneLineAndRefusesAnEmptyFolder)
               0u)
         << outcome.messages;
     EXPECT_EQ(std::count(outcome.messages.begin(), outcome.messages.end(), '\n'), 3) << outcome.messages;
-    for (const std::string& file : kResultFiles)
+    for (const std::string& file : kRunFiles)
         EXPECT_FALSE(folder.Exists(file)) << file;
 }
 
@@ -97,7 +95,7 @@ TEST(BatchRun, RefusedInputWritesNothing)
     const BatchOutcome outcome = RunBatch(folder);
     EXPECT_EQ(outcome.exitCode, shell::kExitRefused);
     EXPECT_EQ(outcome.messages, "Beam Height must be greater than 0\n");
-    for (const std::string& file : kResultFiles)
+    for (const std::string& file : kRunFiles)
         EXPECT_FALSE(folder.Exists(file)) << file;
 }
 
@@ -109,8 +107,8 @@ TEST(BatchRun, ALayoutThatCannotBeStoredStopsBeforeAnyResultFile)
     const BatchOutcome outcome = RunBatch(folder);
     EXPECT_EQ(outcome.exitCode, shell::kExitWriteFailed);
     EXPECT_NE(outcome.messages.find("input.inp"), std::string::npos) << outcome.messages;
-    for (std::size_t i = 1; i < kResultFiles.size(); ++i)
-        EXPECT_FALSE(folder.Exists(kResultFiles[i])) << kResultFiles[i];
+    for (std::size_t i = 1; i < kRunFiles.size(); ++i)
+        EXPECT_FALSE(folder.Exists(kRunFiles[i])) << kRunFiles[i];
 }
 
 TEST(BatchRun, AResultFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
@@ -122,7 +120,7 @@ TEST(BatchRun, AResultFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
         const BatchOutcome outcome = RunBatch(folder);
         EXPECT_EQ(outcome.exitCode, shell::kExitWriteFailed) << blocked;
         EXPECT_FALSE(outcome.messages.empty()) << blocked;
-        for (const std::string& file : kResultFiles)
+        for (const std::string& file : kRunFiles)
             EXPECT_TRUE(folder.Exists(file)) << file << " with " << blocked << " blocked";  // the blocked one as a folder
     }
 }
