@@ -5,6 +5,12 @@
 
 namespace fuzz {
 
+const TempFolder& Folder()
+{
+    static const TempFolder folder(TempFolder::Storage::Memory);
+    return folder;
+}
+
 std::optional<std::string> QuietUi::AskSavePath()
 {
     std::optional<std::string> path = std::move(nextSavePath);

@@ -4,6 +4,7 @@
 // from the fuzzer's bytes, and a check that stops the run (libFuzzer then keeps the input) when an
 // invariant breaks.
 #include "framework/Ui.h"
+#include "support/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,9 @@
 #include <string_view>
 
 namespace fuzz {
+
+// The program folder of a fuzz target: one scratch folder in memory for the whole run.
+const TempFolder& Folder();
 
 // Counts messages and focus changes; every dialog is cancelled, unless a save path is queued.
 class QuietUi : public fw::Ui {

@@ -5,7 +5,6 @@
 //   flags bit 2  after a successful load, run the result files on what was loaded
 // Whatever was read must store again and load back into the same record, byte for byte.
 #include "FuzzSupport.h"
-#include "support/TempFolder.h"
 
 #include "document/TendraDoc.h"
 #include "framework/Archive.h"
@@ -19,11 +18,7 @@
 
 namespace {
 
-const TempFolder& Folder()
-{
-    static const TempFolder folder(TempFolder::Storage::Memory);
-    return folder;
-}
+using fuzz::Folder;
 
 std::unique_ptr<CTendraDoc> MakeDocument(fuzz::QuietUi& ui, int requestedType, bool usUnits)
 {

@@ -15,7 +15,6 @@
 //   - Continue writes the grid the form shows, and tendsect.dat keeps its 9 lines of 84
 //     characters.
 #include "FuzzSupport.h"
-#include "support/TempFolder.h"
 
 #include "document/TendraDoc.h"
 #include "form/GridTemplates.h"
@@ -37,6 +36,8 @@
 
 namespace {
 
+using fuzz::Folder;
+
 constexpr std::array<int, 30> kBeamTypes = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 14, 17, 18, 30, 50,
                                             51, 52, 60, 61, 62, 63, 74, 75, 86, 87, 98, 99, 9,  19, 100};
 constexpr std::array<const char*, 17> kCodes = {"S", "D", "X", "s", "d", "x", "0", "1", "2",
@@ -49,12 +50,6 @@ constexpr std::array<const char*, 22> kNumbers = {"0", "1", "2", "2.5", "3", "4"
 constexpr std::array<int, 9> kNumericBoxes = {ids::kBottomCover, ids::kSideCover,    ids::kVertSpacing,
                                               ids::kHorzSpacing, ids::kDrapeEndDepth, ids::kDrapeEndSpacing,
                                               ids::kHoldDownDistance, ids::kBeamHeight, ids::kBeamTypeName};
-
-const TempFolder& Folder()
-{
-    static const TempFolder folder(TempFolder::Storage::Memory);
-    return folder;
-}
 
 // Centre column of the paired rule of the template beam types (one-based column units), or
 // nothing for the beam types whose cells all follow the free rule.

@@ -5,7 +5,6 @@
 // The other two files are sound. The document is constructed on the folder, and then the result
 // files are written from what was read, as Continue would.
 #include "FuzzSupport.h"
-#include "support/TempFolder.h"
 
 #include "document/TendraDoc.h"
 #include "framework/Files.h"
@@ -18,13 +17,9 @@
 
 namespace {
 
-constexpr std::array<int, 12> kBeamTypes = {0, 4, 5, 8, 10, 18, 30, 50, 52, 60, 98, 99};
+using fuzz::Folder;
 
-const TempFolder& Folder()
-{
-    static const TempFolder folder(TempFolder::Storage::Memory);
-    return folder;
-}
+constexpr std::array<int, 12> kBeamTypes = {0, 4, 5, 8, 10, 18, 30, 50, 52, 60, 98, 99};
 
 bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
