@@ -18,12 +18,33 @@ namespace fw {
 
 namespace fs = std::filesystem;
 
-std::optional<TextFileReader> TextFileReader::Open(const std::string& path)
+namespace {
+
+// The file opened in `mode`, or null; a folder is never opened as a file.
+std::FILE* OpenUnlessFolder(const std::string& path, const char* mode)
 {
     std::error_code ec;
     if (fs::is_directory(path, ec))
-        return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+        return nullptr;
+    return std::fopen(path.c_str(), mode);
+}
+
+[[noreturn]] void FailToWrite(const std::string& path, const std::string& cause)
+{
+    throw FileError("Unable to write " + path + ": " + cause + ".");
+}
+
+std::string TemporaryNameBeside(const std::string& path)
+{
+    std::random_device random;
+    return path + ".tmp" + std::to_string(random() % 1000000);
+}
+
+} // namespace
+
+std::optional<TextFileReader> TextFileReader::Open(const std::string& path)
+{
+    std::FILE* file = OpenUnlessFolder(path, "rb");
     if (!file)
         return std::nullopt;
     return TextFileReader(file);
@@ -68,10 +89,7 @@ void TextFileReader::SeekToBegin()
 
 std::optional<OutputFile> OutputFile::Create(const std::string& path)
 {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = OpenUnlessFolder(path, "wb");
     if (!file)
         return std::nullopt;
     return OutputFile(file);
@@ -94,21 +112,6 @@ bool OutputFile::Close()
     m_failed = m_failed || !closed;
     return !m_failed;
 }
-
-namespace {
-
-[[noreturn]] void FailToWrite(const std::string& path, const std::string& cause)
-{
-    throw FileError("Unable to write " + path + ": " + cause + ".");
-}
-
-std::string TemporaryNameBeside(const std::string& path)
-{
-    std::random_device random;
-    return path + ".tmp" + std::to_string(random() % 1000000);
-}
-
-} // namespace
 
 void ReplaceFile(const std::string& path, std::string_view bytes)
 {
@@ -154,20 +157,15 @@ bool FileExists(const std::string& path)
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    const FileHandle file(OpenUnlessFolder(path, "rb"));
     if (!file)
         return std::nullopt;
     std::string bytes;
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
         bytes.append(buffer, n);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
+    if (std::ferror(file.get()) != 0)
         return std::nullopt;
     return bytes;
 }

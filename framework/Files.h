@@ -9,6 +9,12 @@
 
 namespace fw {
 
+// An open C file, closed when the handle goes.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
 // Text file read line by line: a line ends at LF and a CR before the LF is dropped.
 class TextFileReader {
 public:
@@ -19,10 +25,9 @@ public:
     void SeekToBegin();
 
 private:
-    struct Closer { void operator()(std::FILE* f) const { std::fclose(f); } };
     static constexpr std::size_t kChunk = 65536;
     explicit TextFileReader(std::FILE* file) : m_file(file) {}
-    std::unique_ptr<std::FILE, Closer> m_file;
+    FileHandle m_file;
     // Bytes read ahead of the caller: m_chunk[m_next..m_size). Allocated once, never zero-filled.
     std::unique_ptr<char[]> m_chunk;
     std::size_t m_size = 0;
@@ -41,9 +46,8 @@ public:
     bool Close();                        // false when any bytes could not be written
 
 private:
-    struct Closer { void operator()(std::FILE* f) const { std::fclose(f); } };
     explicit OutputFile(std::FILE* file) : m_file(file) {}
-    std::unique_ptr<std::FILE, Closer> m_file;
+    FileHandle m_file;
     bool m_failed = false;
 };
 
