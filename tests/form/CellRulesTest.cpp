@@ -18,9 +18,6 @@ const std::string kInvalidCode =
 const std::string kDrapedOrder = "Depressed Strands cannot appear below Straight or Debonded strands";
 const std::string kDebondLocation = "Warning n: \nUsing debonded strands at this location is not allowed";
 
-constexpr int kDebondBox[10] = {1039, 1044, 1046, 1048, 1050, 1052, 1054, 1035, 1036, 1037};
-constexpr int kDrapeBoxes[3] = {1007, 1009, 1011};
-
 // A beam 3.0 high (ft or m), US units unless said.
 HandOver ShallowBeam(int beamType, const std::string& units = "e") { return Beam(beamType, units, 3.0); }
 

@@ -43,9 +43,8 @@ std::vector<Bound> ExchangeOrder()
     number(1007, &CTendraView::m_holdDownDistance);
     number(1009, &CTendraView::m_drapeEndDepth);
     number(1011, &CTendraView::m_drapeEndSpacing);
-    const int debondBoxes[] = {1039, 1044, 1046, 1048, 1050, 1052, 1054, 1035, 1036, 1037};
     for (int g = 0; g < 10; ++g)
-        order.push_back({debondBoxes[g], Kind::Double,
+        order.push_back({kDebondBox[g], Kind::Double,
                          [g](const CTendraView& v) { return fw::FormatShortest(v.m_debondLength[g]); }});
     number(1013, &CTendraView::m_beamLength);
     number(1026, &CTendraView::m_bearingDistance);

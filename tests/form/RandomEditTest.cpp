@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kEditsPerFamily = 1200;
-constexpr int kDebondBox[10] = {1039, 1044, 1046, 1048, 1050, 1052, 1054, 1035, 1036, 1037};
 
 const std::vector<std::string> kCodes = {"", " ", "S", "s", "D", "d", "X", "x", "Q", "*", "0", "1", "2",
                                          "3", "4", "5", "6", "7", "8", "9"};

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kDebondBox[10] = {1039, 1044, 1046, 1048, 1050, 1052, 1054, 1035, 1036, 1037};
-constexpr int kDrapeBoxes[3] = {1007, 1009, 1011};
-
 // A beam 4.25 high with stations up to 60 (ft or m).
 HandOver ShortBeam(int beamType, const std::string& units)
 {

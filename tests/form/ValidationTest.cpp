@@ -208,15 +208,14 @@ TEST(Validation, CustomStyleAndSlabBeamsOnlyNeedPositiveDimensions)
 TEST(Validation, DebondLengthsAtMostFourTenthsOfTheBeamLength)
 {
     const char* message = "Debonding Length can be no longer than .4 x Beam Length";
-    constexpr int kBox[10] = {1039, 1044, 1046, 1048, 1050, 1052, 1054, 1035, 1036, 1037};
     std::vector<Case> cases;
     for (int group = 0; group < 10; ++group) {
         auto length = [group](double value) {
             return [group, value](CTendraView& v) { v.m_debondLength[static_cast<std::size_t>(group)] = value; };
         };
         cases.push_back({"40", Group::GirderUs, length(40.0), kPass, 0});
-        cases.push_back({"40.5", Group::GirderUs, length(40.5), message, kBox[group]});
-        cases.push_back({"negative", Group::CustomMetric, length(-0.1), message, kBox[group]});
+        cases.push_back({"40.5", Group::GirderUs, length(40.5), message, kDebondBox[group]});
+        cases.push_back({"negative", Group::CustomMetric, length(-0.1), message, kDebondBox[group]});
     }
     cases.push_back({"first failing group", Group::SlabUs, [](CTendraView& v) {
                          v.m_debondLength[7] = 41;

@@ -20,6 +20,12 @@ struct HandOver {
     std::string coord;  // the bytes of coord.dat (the section outline); no file when empty
 };
 
+// Boxes of the form, written out here so that the tests do not take them from the program's own
+// tables. The debonding length boxes of groups 0 to 9:
+inline constexpr int kDebondBox[10] = {1039, 1044, 1046, 1048, 1050, 1052, 1054, 1035, 1036, 1037};
+// The draped strand boxes: hold-down distance, end depth, end spacing.
+inline constexpr int kDrapeBoxes[3] = {1007, 1009, 1011};
+
 // The hand-over of a beam type in a units code, with the default stations (ft or m, 0 to 100).
 inline HandOver Beam(int beamType, std::string units, double beamHeight = 4.5, std::string coord = {})
 {
