@@ -120,7 +120,7 @@ void PictureDock::Export()
     Refresh();
     const CTendraDoc& doc = m_view.GetDocument();
     const std::string title = m_view.m_beamTypeName + " - " + doc.GetTitle();
-    OnExportSectionPicture(m_ui, m_panel->Input(), title);
+    OnExportSectionPicture(m_ui, m_panel->Input(), m_panel->CheckSettings(), title);
 }
 
 bool PictureDock::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #include "app/PictureExport.h"
 
+#include "app/ElevationView.h"
 #include "app/QtUi.h"
 #include "app/SectionPicture.h"
 #include "app/TextConversions.h"
@@ -11,6 +12,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace {
 
 constexpr const char* kPngFilter = "PNG image (*.png)";
@@ -19,48 +24,92 @@ constexpr const char* kPdfFilter = "PDF document (*.pdf)";
 
 bool IsPdf(const QString& path) { return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive); }
 
-// The page: title, picture, then the summary and the checks as lines of text.
-void PaintPage(QPainter& painter, const QRectF& page, const section::SectionInput& input, const std::string& title)
+// The summary and the checks as paragraphs of text, each wrapped to the page width.
+std::vector<QString> Paragraphs(const section::SectionInput& input, const section::SectionGeometry& geometry,
+                                const section::CheckSettings& settings)
 {
-    painter.fillRect(page, Qt::white);
-    const QFontMetricsF metrics(painter.font());
-    const double line = metrics.lineSpacing();
-
-    // Paragraphs of text under the picture, each wrapped to the page width.
     std::vector<QString> paragraphs;
-    const section::SectionGeometry geometry = section::BuildGeometry(input);
     for (const section::SummaryLine& s : section::SummaryLines(section::Summarise(input, geometry)))
         paragraphs.push_back(FromLatin1(s.label) + QStringLiteral(": ") + FromLatin1(s.value));
     paragraphs.emplace_back();
     paragraphs.push_back(QStringLiteral("Advisory checks"));
-    for (const section::CheckRow& row : section::RunChecks(input)) {
+    for (const section::CheckRow& row : section::RunChecks(input, settings)) {
         QString text = FromLatin1(row.rule) + QStringLiteral(" (") + FromLatin1(row.source) + QStringLiteral("): ");
         if (row.findings.empty())
-            text += QStringLiteral("OK");
+            text += row.status.empty() ? QStringLiteral("OK") : FromLatin1(row.status);
         for (std::size_t f = 0; f < row.findings.size(); ++f)
             text += (f == 0 ? QString() : QStringLiteral("; ")) + FromLatin1(row.findings[f]);
         paragraphs.push_back(text);
     }
-    const auto heightOf = [&](const QString& text) {
-        return text.isEmpty() ? line
-                              : painter.boundingRect(QRectF(0, 0, page.width(), 1e6), Qt::TextWordWrap, text).height();
-    };
-    double textHeight = 0.0;
-    for (const QString& text : paragraphs)
-        textHeight += heightOf(text);
+    return paragraphs;
+}
 
+double HeightOf(const QFontMetricsF& metrics, double width, const QString& text)
+{
+    return text.isEmpty() ? metrics.lineSpacing()
+                          : metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+}
+
+double TextHeight(const QFontMetricsF& metrics, double width, const std::vector<QString>& paragraphs)
+{
+    double height = 0.0;
+    for (const QString& text : paragraphs)
+        height += HeightOf(metrics, width, text);
+    return height;
+}
+
+// Draws the paragraphs from `y` down; `nextPage` starts a new page and returns the top of its
+// text area (nothing when the output has a single page, which is then sized to hold them).
+void DrawParagraphs(QPainter& painter, const QRectF& page, double y, const std::vector<QString>& paragraphs,
+                    const std::function<bool()>& nextPage)
+{
+    const QFontMetricsF metrics(painter.font());
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(page.left(), page.top(), page.width(), line * 1.5), Qt::AlignLeft | Qt::AlignVCenter, FromLatin1(title));
-    const QRectF pictureArea(page.left(), page.top() + line * 1.5, page.width(),
-                             std::max(page.height() - textHeight - line * 2.5, page.height() * 0.4));
-    PaintSection(painter, pictureArea, input, geometry);
-    painter.setPen(Qt::black);
-    double y = pictureArea.bottom() + line;
     for (const QString& text : paragraphs) {
-        const double height = heightOf(text);
+        const double height = HeightOf(metrics, page.width(), text);
+        if (y + height > page.bottom() && y > page.top() && nextPage && nextPage())
+            y = page.top();
         painter.drawText(QRectF(page.left(), y, page.width(), height), Qt::TextWordWrap, text);
         y += height;
     }
+}
+
+void DrawTitle(QPainter& painter, const QRectF& page, const std::string& title)
+{
+    const double line = QFontMetricsF(painter.font()).lineSpacing();
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), line * 1.5), Qt::AlignLeft | Qt::AlignVCenter,
+                     FromLatin1(title));
+}
+
+// One PNG: the title, one picture, then the summary and the checks; as tall as they need.
+bool WritePng(const QString& file, const std::string& title, const std::vector<QString>& paragraphs,
+              const std::function<void(QPainter&, const QRectF&)>& picture)
+{
+    constexpr int kWidth = 900;
+    constexpr int kPictureHeight = 560;
+    const QFontMetricsF metrics{QFont()};
+    const double line = metrics.lineSpacing();
+    const double textHeight = TextHeight(metrics, kWidth - 32, paragraphs);
+    QImage image(kWidth, static_cast<int>(24 + line * 2.5 + kPictureHeight + textHeight), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const QRectF page = QRectF(image.rect()).adjusted(16, 12, -16, -12);
+        DrawTitle(painter, page, title);
+        const QRectF area(page.left(), page.top() + line * 1.5, page.width(), kPictureHeight);
+        picture(painter, area);
+        DrawParagraphs(painter, page, area.bottom() + line, paragraphs, {});
+    }
+    return image.save(file, "PNG");
+}
+
+// The elevation's PNG beside the section's: "beam.png" gives "beam-elevation.png".
+QString ElevationPath(const QString& file)
+{
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const qsizetype separator = std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\')));
+    return dot > separator ? file.left(dot) + QStringLiteral("-elevation") + file.mid(dot) : file + QStringLiteral("-elevation");
 }
 
 } // namespace
@@ -83,35 +132,50 @@ std::optional<std::string> AskExportPath(QtUi& ui)
     return ToLocal8Bit(path);
 }
 
-bool ExportSectionPicture(const std::string& path, const section::SectionInput& input, const std::string& title)
+bool ExportSectionPicture(const std::string& path, const section::SectionInput& input,
+                          const section::CheckSettings& settings, const std::string& title)
 {
     const QString file = FromLocal8Bit(path);
-    if (IsPdf(file)) {
-        QPdfWriter writer(file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(150);
-        writer.setTitle(QStringLiteral("Section picture"));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return false;
-        const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-        PaintPage(painter, page.adjusted(40, 40, -40, -40), input, title);
-        return painter.end();
-    }
-    QImage image(900, 960, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        PaintPage(painter, QRectF(image.rect()).adjusted(16, 12, -16, -12), input, title);
-    }
-    return image.save(file, "PNG");
+    const section::SectionGeometry geometry = section::BuildGeometry(input);
+    const section::Elevation elevation = section::BuildElevation(input);
+    const std::vector<QString> paragraphs = Paragraphs(input, geometry, settings);
+    const auto section = [&](QPainter& painter, const QRectF& area) {
+        PaintSection(painter, area, input, geometry);
+    };
+    const auto side = [&](QPainter& painter, const QRectF& area) {
+        PaintElevation(painter, area, elevation, input.usUnits);
+    };
+    if (!IsPdf(file))
+        return WritePng(file, title, paragraphs, section)
+               && WritePng(ElevationPath(file), title + " - elevation", paragraphs, side);
+
+    // One document: the section and the elevation on the first page, then the summary and the
+    // checks, on further pages when they run over.
+    QPdfWriter writer(file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(150);
+    writer.setTitle(QStringLiteral("Section picture"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    const QRectF page = QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())).adjusted(40, 40, -40, -40);
+    const double line = QFontMetricsF(painter.font()).lineSpacing();
+    painter.fillRect(page, Qt::white);
+    DrawTitle(painter, page, title);
+    const QRectF sectionArea(page.left(), page.top() + line * 1.5, page.width(), page.height() * 0.45);
+    section(painter, sectionArea);
+    const QRectF elevationArea(page.left(), sectionArea.bottom() + line, page.width(), page.height() * 0.25);
+    side(painter, elevationArea);
+    DrawParagraphs(painter, page, elevationArea.bottom() + line, paragraphs, [&] { return writer.newPage(); });
+    return painter.end();
 }
 
-void OnExportSectionPicture(QtUi& ui, const section::SectionInput& input, const std::string& title)
+void OnExportSectionPicture(QtUi& ui, const section::SectionInput& input, const section::CheckSettings& settings,
+                            const std::string& title)
 {
     const std::optional<std::string> path = AskExportPath(ui);
     if (!path)
         return;
-    if (!ExportSectionPicture(*path, input, title))
+    if (!ExportSectionPicture(*path, input, settings, title))
         ui.ShowMessage("Unable to write the section picture to " + *path + ".\nCheck the folder and its permissions.");
 }

@@ -1,6 +1,8 @@
 #pragma once
-// File > Export Section Picture...: the section picture with its summary and checks as a PNG
-// image or a PDF page. The file dialog runs through the shell's Ui, so tests answer it.
+// File > Export Section Picture...: the section and the elevation with the summary and the checks
+// as one PDF document, or as two PNG images. The file dialog runs through the shell's Ui, so tests
+// answer it.
+#include "section/CheckSettings.h"
 #include "section/SectionModel.h"
 
 #include <optional>
@@ -12,9 +14,13 @@ class QtUi;
 // type added when the name has none; nothing when cancelled.
 std::optional<std::string> AskExportPath(QtUi& ui);
 
-// Writes the picture of `input` to `path`: a PDF when the name ends in .pdf (any case), a PNG
-// otherwise. `title` heads the page. False when the file could not be written.
-bool ExportSectionPicture(const std::string& path, const section::SectionInput& input, const std::string& title);
+// Writes the pictures of `input` to `path`: a PDF when the name ends in .pdf (any case); else a PNG
+// of the section at `path` and one of the elevation beside it, its name ending in "-elevation".
+// `title` heads each page; the checks are measured against `settings`. False when a file could not
+// be written.
+bool ExportSectionPicture(const std::string& path, const section::SectionInput& input,
+                          const section::CheckSettings& settings, const std::string& title);
 
-// The whole command: asks for the path, writes the file, and tells the engineer when it failed.
-void OnExportSectionPicture(QtUi& ui, const section::SectionInput& input, const std::string& title);
+// The whole command: asks for the path, writes the files, and tells the engineer when it failed.
+void OnExportSectionPicture(QtUi& ui, const section::SectionInput& input, const section::CheckSettings& settings,
+                            const std::string& title);

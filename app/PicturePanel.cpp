@@ -61,12 +61,14 @@ void PicturePanel::Refresh(const CTendraView& view)
         summary.push_back({{{FromLatin1(line.label) + QLatin1Char(':')}}, {{FromLatin1(line.value)}}});
     m_summary->SetRows(std::move(summary));
 
-    // The checks as a table: the rule with its source, then OK or what breaks it.
+    // The checks as a table: the settings in use, then each rule with its source and OK, why it
+    // was not applied, or what breaks it.
     std::vector<TextTable::Row> checks;
-    for (const section::CheckRow& row : section::RunChecks(input)) {
+    for (const section::CheckRow& row : section::RunChecks(input, m_checkSettings)) {
         TextTable::Row shown{{{FromLatin1(row.rule)}, {FromLatin1(row.source), TextTable::Style::Note}}, {}};
         if (row.findings.empty())
-            shown.right.push_back({QStringLiteral("OK")});
+            shown.right.push_back({row.status.empty() ? QStringLiteral("OK") : FromLatin1(row.status),
+                                   row.status.empty() || row.setting ? TextTable::Style::Plain : TextTable::Style::Note});
         for (const std::string& finding : row.findings)
             shown.right.push_back({FromLatin1(finding), TextTable::Style::Warning});
         checks.push_back(std::move(shown));

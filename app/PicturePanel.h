@@ -2,6 +2,7 @@
 // The panel beside the form: the section picture and the elevation on two tabs, the summary
 // numbers under them and the advisory checks as a table. Refresh reads the form's working copy.
 #include "app/TextTable.h"
+#include "section/CheckSettings.h"
 #include "section/SectionModel.h"
 
 #include <QWidget>
@@ -27,6 +28,9 @@ public:
     TextTable* Summary() const { return m_summary; }
     TextTable* Checks() const { return m_checks; }
     const section::SectionInput& Input() const;
+    // What the checks are measured against; Refresh applies them.
+    void SetCheckSettings(const section::CheckSettings& settings) { m_checkSettings = settings; }
+    const section::CheckSettings& CheckSettings() const { return m_checkSettings; }
 
 private:
     QTabWidget* m_tabs;
@@ -34,4 +38,5 @@ private:
     ElevationView* m_elevation;
     TextTable* m_summary;
     TextTable* m_checks;
+    section::CheckSettings m_checkSettings;
 };

@@ -4,6 +4,7 @@
 #include "app/DialogWidgets.h"
 #include "app/FormWindow.h"
 #include "app/MainFrm.h"
+#include "app/ChecksSettings.h"
 #include "app/PictureDock.h"
 #include "app/QtChild.h"
 #include "app/TendraIcon.h"
@@ -59,6 +60,7 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
                                  m_frame.get());
     m_frame->setCentralWidget(m_form);
     m_picture = QtChild<PictureDock>(*m_frame, *m_form, m_session->View(), m_ui);
+    AddChecksMenu(*m_frame, *m_picture, m_ui, m_settings);
     m_ui.SetWindow(m_frame.get());
     m_ui.SetFocusHandler([this](int id) {
         if (m_form)

@@ -41,10 +41,10 @@ void CTendraDoc::WriteDrawingShape()
     area += "strandareaend\n";
     results::WriteTextMode(*file, area);
 
-    // Strand positions from the grid origin at the lower-left strand; the origin's x follows the
-    // outline's first point (US units) or its lower-left corner (metric units).
+    // Strand positions from the grid origin at the lower-left strand, measured from the outline's
+    // lower-left corner.
     results::WriteTextMode(*file, "strandlayout\n");
-    const results::StrandGrid strands{m_sideCover / perLength + results::StrandOriginX(m_outline, placement, us),
+    const results::StrandGrid strands{m_sideCover / perLength + results::StrandOriginX(placement),
                                       m_bottomCover, m_horzSpacing, m_vertSpacing, perLength};
     const int rows = std::min(m_rows, static_cast<int>(kGridRows));
     const int columns = std::min(m_columns, static_cast<int>(kGridColumns));

@@ -94,10 +94,22 @@ struct RowGroupDepths {
     std::vector<double> depths;
 };
 
+// Distance from the nearer end that a station past the far hold-down point is measured by:
+// the entry at the mirrored place in the list when it is the mirror of `x` (within 1e-9 of the
+// beam length, so a symmetric list keeps its own stations to the last bit), else L - x. Taking
+// the mirrored entry blindly put a draped row inches off wherever the list was not symmetric.
+inline double FarEndDistance(std::span<const double> locations, std::size_t index, double beamLength)
+{
+    const double mirrored = locations[locations.size() - 1 - index];
+    const double fromFarEnd = beamLength - locations[index];
+    const double tolerance = 1e-9 * std::max(std::abs(beamLength), 1.0);
+    return std::abs(mirrored - fromFarEnd) <= tolerance ? mirrored : fromFarEnd;
+}
+
 // Every row group with strands, row by row from the bottom and within a row in the order debond
 // group 0 to 9, straight, draped, with its depth at each location. A draped row group runs
 // straight from its end depth down to the hold-down point, level in between, and back up towards
-// the far end (the locations are taken as mirrored about mid-span).
+// the far end.
 inline std::vector<RowGroupDepths> RowGroupDepthLines(const GroupCounts& counts, const DepthInputs& in,
                                                       std::span<const double> locations)
 {
@@ -125,7 +137,8 @@ inline std::vector<RowGroupDepths> RowGroupDepthLines(const GroupCounts& counts,
                     else if (x <= halfSpan)
                         line.depths.push_back(middle);
                     else
-                        line.depths.push_back(end + slope * locations[static_cast<std::size_t>(locationCount - 1 - i)]);
+                        line.depths.push_back(
+                            end + slope * FarEndDistance(locations, static_cast<std::size_t>(i), in.beamLength));
                 }
                 ++drapedRow;
             }
@@ -180,13 +193,10 @@ inline OutlinePlacement NormaliseOutline(std::vector<OutlinePoint>& points)
     return placement;
 }
 
-// The x the strand grid of the outline form starts from (before the side cover): the first point
-// of the normalised outline in US units, its lower-left corner in metric units.
-inline double StrandOriginX(const std::vector<OutlinePoint>& normalised, const OutlinePlacement& placement, bool usUnits)
-{
-    const double firstX = normalised.empty() ? 0.0 : normalised.front().x;
-    return usUnits ? firstX : placement.lowerLeftX;
-}
+// The x the strand grid of the outline form starts from (before the side cover): the outline's
+// lower-left corner in both unit systems. (US units once took the first point of the list, which
+// put every strand off by the overhang when the list began at a wider top flange.)
+inline double StrandOriginX(const OutlinePlacement& placement) { return placement.lowerLeftX; }
 
 // How far the outline form lifts the outline so that its lowest point sits at 0 (ft, m).
 inline double OutlineShift(const OutlinePlacement& placement) { return placement.lowestY < 0.0 ? -placement.lowestY : 0.0; }

@@ -1,82 +1,74 @@
-// The advisory checks as a table: each rule with its source and the function that finds breaches.
+// The checks table: the settings in use, the debonding rules of the chosen edition, the geometry.
 #include "section/SectionChecks.h"
 
-#include "framework/Numbers.h"
-#include "results/SectionGeometry.h"
+#include "section/BondedStrands.h"
+#include "section/CheckContext.h"
+#include "section/GeometryChecks.h"
 
-#include <array>
+#include "framework/Numbers.h"
 
 namespace section {
 namespace {
 
-constexpr const char* kDebondingArticle =
-    "AASHTO LRFD Bridge Design Specifications, 9th Edition (2020), Article 5.9.4.3.3";
+constexpr const char* kSettingSource = "Setting (Checks menu)";
+constexpr const char* kDevelopmentSource =
+    "AASHTO LRFD Eq. 5.9.4.3.2-1 with kappa = 2.0 for debonded strands (Bayrak, ASPIRE, 2019); fps and fpe "
+    "are settings, defaults 270 and 150 ksi";
+constexpr const char* kTransferSource =
+    "60 strand diameters, AASHTO LRFD Art. 5.9.4.3.1 (not confirmed against a published text)";
 
-std::string Length(double value, bool usUnits)
+std::string Stress(double ksi, bool usUnits)
 {
-    return fw::FormatFixed(value, 0, usUnits ? 2 : 3) + (usUnits ? " ft" : " m");
+    return usUnits ? fw::FormatFixed(ksi, 0, 0) + " ksi" : fw::FormatFixed(ksi * kMegapascalsPerKsi, 0, 0) + " MPa";
 }
 
-// Rows (numbered from the bottom, as on the form) whose debonded strands exceed 45% of the row.
-std::vector<std::string> DebondedShareOfRow(const SectionInput& input)
+std::vector<CheckRow> SettingRows(const CheckContext& c)
 {
-    std::vector<std::string> findings;
-    const results::GroupCounts counts = results::CountRowGroups(input.grid);
-    for (int row = 0; row < results::kStrandRows; ++row) {
-        int debonded = 0;
-        int all = 0;
-        for (int kind = 0; kind < CTendraDoc::kStrandKinds; ++kind) {
-            const int count = counts[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)];
-            all += count;
-            if (kind < CTendraDoc::kStraightKind)
-                debonded += count;
-        }
-        if (all > 0 && 100 * debonded > 45 * all)
-            findings.push_back("Row " + std::to_string(row + 1) + ": " + std::to_string(debonded) + " of "
-                               + std::to_string(all) + " strands debonded ("
-                               + fw::FormatFixed(100.0 * debonded / all, 0, 1) + "%)");
-    }
-    return findings;
+    std::vector<CheckRow> rows;
+    rows.push_back({"Debonding rules", kSettingSource, {}, EditionName(c.settings.edition), true});
+    rows.push_back({"Span used by the debonding rules", kSettingSource, {},
+                    c.input.beamLength > 0.0 ? c.Length(c.span) + ", " + c.spanText : "no stations: no span", true});
+    const bool us = c.input.usUnits;
+    rows.push_back({"Development length of debonded strands, ld = kappa (fps - 2/3 fpe) db", kDevelopmentSource, {},
+                    c.diameter > 0.0 ? c.Length(c.developmentLength) + " (kappa " + fw::FormatFixed(kDebondedKappa, 0, 1)
+                                           + ", fps " + Stress(c.settings.fps, us) + ", fpe " + Stress(c.settings.fpe, us)
+                                           + ", db " + c.Section(c.diameter) + ")"
+                                     : "no strand type chosen",
+                    true});
+    rows.push_back({"Transfer length", kTransferSource, {},
+                    c.diameter > 0.0 ? c.Section(TransferLength(c.input)) : "no strand type chosen", true});
+    return rows;
 }
-
-// Debond groups in use whose length from the end exceeds 20% of the beam length.
-std::vector<std::string> DebondedLengthOfBeam(const SectionInput& input)
-{
-    std::vector<std::string> findings;
-    if (input.beamLength <= 0.0)
-        return findings;
-    const results::GroupCounts counts = results::CountRowGroups(input.grid);
-    const double limit = 0.2 * input.beamLength;
-    for (int group = 0; group < CTendraDoc::kStraightKind; ++group) {
-        int strands = 0;
-        for (const auto& row : counts)
-            strands += row[static_cast<std::size_t>(group)];
-        const double length = input.debondLength[static_cast<std::size_t>(group)];
-        if (strands > 0 && length > limit)
-            findings.push_back("Group " + std::to_string(group) + ": " + Length(length, input.usUnits)
-                               + " debonded; 20% of the " + Length(input.beamLength, input.usUnits) + " beam is "
-                               + Length(limit, input.usUnits));
-    }
-    return findings;
-}
-
-constexpr std::array<CheckRule, 2> kRules{{
-    {"Debonded strands in a row: at most 45% of the strands of that row, unless the owner approves more",
-     kDebondingArticle, &DebondedShareOfRow},
-    {"Debonded length from the beam end: at most 20% of the span (or half the span less the development "
-     "length, if less; only the 20% limit is checked, with the beam length as the span)",
-     kDebondingArticle, &DebondedLengthOfBeam},
-}};
 
 } // namespace
 
-std::span<const CheckRule> CheckRules() { return kRules; }
-
-std::vector<CheckRow> RunChecks(const SectionInput& input)
+const char* EditionName(DebondEdition edition)
 {
-    std::vector<CheckRow> rows;
-    for (const CheckRule& rule : CheckRules())
-        rows.push_back({rule.rule, rule.source, rule.findings(input)});
+    return edition == DebondEdition::Ninth2020 ? "AASHTO LRFD 9th Edition (2020)" : "AASHTO LRFD 8th Edition (2017)";
+}
+
+std::vector<CheckRow> RunChecks(const SectionInput& input, const CheckSettings& settings)
+{
+    const CheckContext context(input, settings);
+    std::vector<CheckRow> rows = SettingRows(context);
+    for (const DebondRule& rule : DebondRules()) {
+        if (rule.edition != settings.edition)
+            continue;
+        CheckRow row{rule.rule, rule.source, {}, {}, false};
+        if (rule.singleWebFlangedOnly && !IsSingleWebFlanged(input.beamType))
+            row.status = "Not applicable: not a single-web flanged section";
+        else if (rule.check == DebondCheck::WebStrandsBonded && !context.web)
+            row.status = "Not checked: no section outline";
+        else if (rule.check == DebondCheck::TerminationSpacing && context.diameter <= 0.0)
+            row.status = "Not checked: no strand type chosen";
+        else if (rule.check == DebondCheck::DebondedLength && context.span <= 0.0)
+            row.status = "Not checked: no span";
+        else
+            row.findings = DebondFindings(rule, context);
+        rows.push_back(std::move(row));
+    }
+    for (CheckRow& row : GeometryChecks(context))
+        rows.push_back(std::move(row));
     return rows;
 }
 

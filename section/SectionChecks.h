@@ -1,6 +1,9 @@
 #pragma once
-// Advisory checks of the strand layout against published debonding limits. They never block
-// anything and never change a file: they are listed for the engineer beside the picture.
+// Advisory checks of the strand layout: the debonding rules of the edition chosen in the
+// settings, and the geometry of the strands in the outline. They never block anything and never
+// change a file: they are listed for the engineer beside the picture, after the settings they
+// were measured with.
+#include "section/CheckSettings.h"
 #include "section/SectionModel.h"
 
 #include <span>
@@ -9,23 +12,52 @@
 
 namespace section {
 
-// One rule: what it asks, where it comes from, and what in a layout breaks it (one text per
-// finding; none when the layout keeps the rule).
-struct CheckRule {
-    const char* rule;
-    const char* source;
-    std::vector<std::string> (*findings)(const SectionInput& input);
+struct CheckContext;
+
+// One debonding rule of one edition, as data: what it asks, where it comes from, and the limits
+// its check applies. The same kind of check serves both editions with their own limits.
+enum class DebondCheck {
+    TotalShare,              // debonded share of all strands <= limit %
+    RowShare,                // debonded share of each row <= limit %
+    TerminationsPerSection,  // strands whose debonding ends at one section
+    TerminationSpacing,      // sections where debonding ends >= limit strand diameters apart
+    Symmetry,                // debonded strands mirrored about the vertical centreline
+    Alternation,             // no two debonded strands next to each other
+    DebondedLength,          // <= limit % of the span and <= half the span less ld
+    WebStrandsBonded,        // single-web flanged: strands within the web bonded under conditions
+    OuterStrandsBonded,      // outermost strands of each row bonded
 };
 
-// The rules, in the order they are listed.
-std::span<const CheckRule> CheckRules();
+struct DebondRule {
+    DebondEdition edition;
+    DebondCheck check;
+    const char* rule;
+    const char* source;
+    double limit = 0.0;
+    double second = 0.0;  // a second limit where the rule has one
+    bool singleWebFlangedOnly = false;
+};
+
+std::span<const DebondRule> DebondRules();
+
+// The findings of one rule on a layout: empty when it keeps the rule.
+std::vector<std::string> DebondFindings(const DebondRule& rule, const CheckContext& context);
 
 struct CheckRow {
     std::string rule;
     std::string source;
-    std::vector<std::string> findings;  // empty: the layout keeps the rule
+    std::vector<std::string> findings;  // what breaks the rule; empty when the layout keeps it
+    // Shown instead of "OK" when there are no findings: why the rule was not applied; for a
+    // setting row, its value.
+    std::string status;
+    bool setting = false;  // a value the checks use, not a check
 };
 
-std::vector<CheckRow> RunChecks(const SectionInput& input);
+// The settings in use (edition, span, development and transfer length), then every debonding
+// rule of the edition, then the geometry checks.
+std::vector<CheckRow> RunChecks(const SectionInput& input, const CheckSettings& settings = {});
+
+// The name of an edition, as the table and the settings show it.
+const char* EditionName(DebondEdition edition);
 
 } // namespace section

@@ -135,7 +135,7 @@ SectionGeometry BuildGeometry(const SectionInput& input)
         for (const OutlinePoint& p : outline)
             geometry.outline.push_back({p.x, p.y + shift});
         geometry.schematic = false;
-        geometry.originX = input.sideCover / perLength + results::StrandOriginX(outline, placement, input.usUnits);
+        geometry.originX = input.sideCover / perLength + results::StrandOriginX(placement);
     } else {
         geometry.originX = input.sideCover / perLength;
     }

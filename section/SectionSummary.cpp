@@ -48,44 +48,34 @@ SectionSummary Summarise(const SectionInput& input, const SectionGeometry& geome
     summary.strandArea = results::StrandArea(input.strandType, input.usUnits);
     summary.totalArea = summary.strands * summary.strandArea;
 
-    if (summary.strands > 0) {
-        // Midspan: every strand at its grid row. End: draped row groups at the end depths the
-        // section files give them, the lowest draped row first.
-        const results::GroupCounts counts = results::CountRowGroups(input.grid);
-        const results::DepthInputs depths{input.usUnits, input.beamHeight, input.bottomCover, input.vertSpacing,
-                                          input.drapeEndDepth, input.drapeEndSpacing, input.holdDownDistance,
-                                          input.beamLength};
-        double sumMid = 0.0;
-        double sumEnd = 0.0;
-        int drapedIndex = 0;
-        for (int row = 0; row < results::kStrandRows; ++row) {
-            const double y = (input.bottomCover + row * input.vertSpacing) / perLength;
-            for (int kind = 0; kind < CTendraDoc::kStrandKinds; ++kind) {
-                const int count = counts[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)];
-                if (count <= 0)
-                    continue;
-                sumMid += count * y;
-                if (kind == CTendraDoc::kDrapedKind)
-                    sumEnd += count * (input.beamHeight - results::DrapedEndDepth(depths, drapedIndex++));
-                else
-                    sumEnd += count * y;
-            }
-        }
-        summary.centroidMidspan = sumMid / summary.strands * perLength;
-        summary.centroidEnd = sumEnd / summary.strands * perLength;
-    }
-
     if (!geometry.schematic) {
         std::vector<Point> scaled;
         scaled.reserve(geometry.outline.size());
         for (const Point& p : geometry.outline)
             scaled.push_back({p.x * perLength, p.y * perLength});
         summary.section = PolygonSection(scaled);
-        if (summary.section && summary.centroidMidspan) {
-            summary.eccentricityMidspan = summary.section->centroidY - *summary.centroidMidspan;
-            summary.eccentricityEnd = summary.section->centroidY - *summary.centroidEnd;
-        }
     }
+    const std::optional<double> sectionCentroid =
+        summary.section ? std::optional<double>(summary.section->centroidY) : std::nullopt;
+
+    if (summary.strands > 0) {
+        // Midspan: every strand at its grid row.
+        const results::GroupCounts counts = results::CountRowGroups(input.grid);
+        double sumMid = 0.0;
+        for (int row = 0; row < results::kStrandRows; ++row) {
+            const double y = input.bottomCover + row * input.vertSpacing;
+            for (int kind = 0; kind < CTendraDoc::kStrandKinds; ++kind)
+                sumMid += counts[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)] * y;
+        }
+        summary.centroidMidspan = sumMid / summary.strands;
+        if (sectionCentroid)
+            summary.eccentricityMidspan = *sectionCentroid - *summary.centroidMidspan;
+        // The end: bonded strands only, draped ones at the end depths the section files give them.
+        summary.bonded = BondedAlongTheEnd(input, sectionCentroid);
+        summary.centroidEnd = summary.bonded.front().centroid;
+        summary.eccentricityEnd = summary.bonded.front().eccentricity;
+    }
+    summary.transferLength = TransferLength(input);
     return summary;
 }
 
@@ -129,13 +119,33 @@ std::vector<SummaryLine> SummaryLines(const SectionSummary& s)
         return value ? Fixed(*value, lengthDecimals) + length : std::string("-");
     };
     lines.push_back({"Strand centroid above bottom, midspan", height(s.centroidMidspan)});
-    lines.push_back({"Strand centroid above bottom, beam end", height(s.centroidEnd)});
+    lines.push_back({"Strand centroid above bottom, beam end (bonded strands)", height(s.centroidEnd)});
     if (s.section) {
         lines.push_back({"Section area", Grouped(s.section->area, s.usUnits ? 1 : 0) + area});
         lines.push_back({"Section centroid above bottom", Fixed(s.section->centroidY, lengthDecimals) + length});
         lines.push_back({"Moment of inertia", Grouped(s.section->inertia, 0) + (s.usUnits ? " in^4" : " mm^4")});
         lines.push_back({"Eccentricity, midspan", height(s.eccentricityMidspan)});
-        lines.push_back({"Eccentricity, beam end", height(s.eccentricityEnd)});
+        lines.push_back({"Eccentricity, beam end (bonded strands)", height(s.eccentricityEnd)});
+    }
+
+    // The bonded strands where the force comes in: the end, then each debond termination.
+    lines.push_back({"Transfer length (60 strand diameters)",
+                     s.transferLength > 0.0 ? Fixed(s.transferLength, lengthDecimals) + length : "no strand type chosen"});
+    for (const BondedStrands& b : s.bonded) {
+        std::string label = "Bonded strands, beam end";
+        if (b.distance > 0.0) {
+            label = "Bonded strands from " + Fixed(b.distance, s.usUnits ? 2 : 3) + (s.usUnits ? " ft" : " m") + " (group";
+            label += b.groups.size() > 1 ? "s" : "";
+            for (std::size_t i = 0; i < b.groups.size(); ++i)
+                label += (i == 0 ? " " : ", ") + std::to_string(b.groups[i]);
+            label += ")";
+        }
+        std::string value = std::to_string(b.strands) + ", " + Grouped(b.area, areaDecimals) + area;
+        if (b.centroid)
+            value += ", centroid " + Fixed(*b.centroid, lengthDecimals) + length;
+        if (b.eccentricity)
+            value += ", e " + Fixed(*b.eccentricity, lengthDecimals) + length;
+        lines.push_back({label, value});
     }
     return lines;
 }

@@ -137,15 +137,16 @@ TEST_F(DrawingShapeTest, AnOutlineBelowZeroIsRaisedToIt)
     EXPECT_EQ(Outline()[2], std::make_pair(2.0, 1.0));  // the document keeps the points unshifted
 }
 
-TEST_F(DrawingShapeTest, StrandOriginFollowsTheFirstPointInUsUnitsAndTheCornerInMetric)
+TEST_F(DrawingShapeTest, StrandOriginIsTheLowerLeftCornerInBothUnits)
 {
-    // Reversed to start at (1, 3): the first point and the lower-left corner differ.
+    // Reversed to start at (1, 3): the first point and the lower-left corner differ. US units once
+    // took the first point and wrote x = 1.16667.
     const Points outline = {{1, 3}, {-1, 3}, {-1, 0}, {1, 0}, {1, 3}};
     doc.m_grid[0][0] = "S";
 
     SetOutline(outline);
     doc.WriteDrawingShape();
-    EXPECT_EQ(Section("strandlayout"), "     1.16667 \r\n     0.16667\r\nS\r\n");
+    EXPECT_EQ(Section("strandlayout"), "    -0.83333 \r\n     0.16667\r\nS\r\n");
 
     doc.m_units = "m";
     doc.m_sideCover = 100.0;
@@ -153,6 +154,23 @@ TEST_F(DrawingShapeTest, StrandOriginFollowsTheFirstPointInUsUnitsAndTheCornerIn
     SetOutline(outline);
     doc.WriteDrawingShape();
     EXPECT_EQ(Section("strandlayout"), "    -0.90000 \r\n     0.05000\r\nS\r\n");
+}
+
+TEST_F(DrawingShapeTest, AnIGirderListedFromItsTopLeftCornerPlacesStrandsAsFromItsBottomCorner)
+{
+    // 42 in top flange over a 28 in bottom flange: the top-left corner lies 7 in left of the
+    // bottom-left one. Both listings put the strand 7 in + 2 in from the top flange's edge.
+    const Points fromTop = {{0, 6}, {0, 5.5}, {7.0 / 12, 0}, {35.0 / 12, 0}, {3.5, 5.5}, {3.5, 6}, {0, 6}};
+    const Points fromBottom = {{7.0 / 12, 0}, {35.0 / 12, 0}, {3.5, 5.5}, {3.5, 6}, {0, 6}, {0, 5.5}, {7.0 / 12, 0}};
+    doc.m_grid[0][0] = "S";
+
+    SetOutline(fromTop);
+    doc.WriteDrawingShape();
+    const std::string records = Section("strandlayout");
+    EXPECT_EQ(records, "     0.75000 \r\n     0.16667\r\nS\r\n");
+    SetOutline(fromBottom);
+    doc.WriteDrawingShape();
+    EXPECT_EQ(Section("strandlayout"), records);
 }
 
 TEST_F(DrawingShapeTest, OutlinesTooShortOrWhollyAboveZero)

@@ -1,5 +1,6 @@
 // The four section files: codes, row groups, areas, depths, and what a failed creation leaves.
 #include "ResultsFixture.h"
+#include "results/SectionGeometry.h"
 
 #include <array>
 #include <clocale>
@@ -166,6 +167,36 @@ TEST_F(SectionFilesTest, DrapedStrandsFollowTheDrapeAndComeAfterTheStraightOnes)
     EXPECT_EQ(folder.Read("distance.dat"),
               Repeat("    4.333333", 7) + "\r\n" +
               "    0.500000    2.416667    4.333333    4.333333    4.333333    2.416667    0.500000\r\n");
+}
+
+TEST_F(SectionFilesTest, PastTheFarHoldDownADrapedRowIsMeasuredFromTheFarEnd)
+{
+    UsBeam();
+    doc.m_drapeEndDepth = 0.5;
+    doc.m_holdDownDistance = 20.0;
+    doc.m_grid[0][0] = "D";
+    // Not symmetric: 95 ft is 5 ft from the far end, while its mirrored entry in the list is 1 ft
+    // (which once gave 0.691667 there, 9.2 in too high).
+    SetLocations({0, 1, 10, 50, 95, 100});
+
+    doc.WriteSectionFiles();
+
+    EXPECT_EQ(folder.Read("distance.dat"),
+              "    0.500000    0.691667    2.416667    4.333333    1.458333    0.500000\r\n");
+}
+
+TEST(FarEndDistanceTest, TheMirroredStationIsKeptWhereItIsTheMirrorUpToRounding)
+{
+    // 0.3 - 0.2 is 0.09999999999999998 in binary: the mirrored entry 0.1 stays, bit for bit.
+    const std::vector<double> metric = {0.0, 0.1, 0.2, 0.3};
+    EXPECT_EQ(results::FarEndDistance(metric, 2, 0.3), 0.1);
+    EXPECT_EQ(results::FarEndDistance(metric, 3, 0.3), 0.0);
+    const std::vector<double> uneven = {0.0, 1.0, 10.0, 50.0, 95.0, 100.0};
+    EXPECT_EQ(results::FarEndDistance(uneven, 4, 100.0), 5.0);
+    EXPECT_EQ(results::FarEndDistance(uneven, 5, 100.0), 0.0);
+    // Off by more than 1e-9 of the length: L - x.
+    const std::vector<double> nearly = {0.0, 10.0 + 2e-7, 90.0, 100.0};
+    EXPECT_EQ(results::FarEndDistance(nearly, 2, 100.0), 10.0);
 }
 
 TEST_F(SectionFilesTest, EachHigherDrapedRowStartsOneEndSpacingHigher)

@@ -85,8 +85,12 @@ TEST(SectionSummaryTest, CustomMetricGridWithOutlineGivesSectionPropertiesAndEcc
     EXPECT_NEAR(*s.eccentricityEnd, 500.0 - 84.0, 1e-9);
 
     const auto lines = section::SummaryLines(s);
-    EXPECT_EQ(lines.back().value, "416.0 mm");
-    EXPECT_EQ(lines[lines.size() - 5].value, "600 000 mm\xB2");
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[4].value, "600 000 mm\xB2");
+    EXPECT_EQ(lines[8].value, "416.0 mm");
+    EXPECT_EQ(lines[9].value, "914.4 mm");  // 60 x 15.24 mm
+    EXPECT_EQ(lines[10].label, "Bonded strands, beam end");
+    EXPECT_EQ(lines[10].value, "3, 420.0 mm\xB2, centroid 84.0 mm, e 416.0 mm");
 }
 
 TEST(SectionSummaryTest, NoStrandTypeChosenGivesNoArea)

@@ -1,0 +1,21 @@
+#pragma once
+// The settings of the advisory checks: kept in the user's settings under "Checks", edited in
+// Checks > Settings..., and handed to the picture panel, which lists them above the checks.
+#include "section/CheckSettings.h"
+
+#include <optional>
+
+class CMainFrame;
+class PictureDock;
+class QSettings;
+class QtUi;
+
+section::CheckSettings LoadCheckSettings(QSettings& store);
+void StoreCheckSettings(QSettings& store, const section::CheckSettings& settings);
+
+// The settings dialog, filled with `current`; the edited settings, or nothing when cancelled.
+// Values are in US customary units, as they are kept.
+std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::CheckSettings& current);
+
+// Loads the settings into the picture and adds the Checks menu, before Help, to `frame`.
+void AddChecksMenu(CMainFrame& frame, PictureDock& picture, QtUi& ui, QSettings& store);
