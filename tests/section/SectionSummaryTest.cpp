@@ -93,6 +93,56 @@ TEST(SectionSummaryTest, CustomMetricGridWithOutlineGivesSectionPropertiesAndEcc
     EXPECT_EQ(lines[10].value, "3, 420.0 mm\xB2, centroid 84.0 mm, e 416.0 mm");
 }
 
+TEST(SectionSummaryTest, BondedStrandsAtTheEndAndAtEachDebondTermination)
+{
+    // A 24 x 48 in rectangle (centroid 24 in up), 1/2 in strands: row 1 (2 in up) six strands,
+    // two of group 1 debonded 5 ft; row 2 (4 in up) six, two of group 2 debonded 10 ft; two draped
+    // strands in row 5, 12 in below the top at the end, held down 20 ft from it.
+    section::SectionInput input;
+    input.strandType = 0;
+    input.beamHeight = 4.0;
+    input.bottomCover = 2.0;
+    input.sideCover = 2.0;
+    input.vertSpacing = 2.0;
+    input.horzSpacing = 4.0;
+    input.drapeEndDepth = 1.0;
+    input.holdDownDistance = 20.0;
+    input.beamLength = 100.0;
+    input.outline = {{0, 0}, {2, 0}, {2, 4}, {0, 4}, {0, 0}};
+    for (std::size_t column = 0; column < 6; ++column)
+        input.grid[column][0] = input.grid[column][1] = "S";
+    input.grid[1][0] = input.grid[4][0] = "1";
+    input.grid[2][1] = input.grid[3][1] = "2";
+    input.grid[2][4] = input.grid[3][4] = "D";
+    input.debondLength[1] = 5.0;
+    input.debondLength[2] = 10.0;
+
+    const section::SectionSummary s = section::Summarise(input, section::BuildGeometry(input));
+    EXPECT_NEAR(s.transferLength, 30.0, 1e-12);
+    // By hand: at x the draped pair lies 12 in + x (38 - 12) in / 20 ft below the top.
+    const struct { double distance; std::vector<int> groups; int strands; double centroid; } expected[] = {
+        {0.0, {}, 10, (4 * 2.0 + 4 * 4.0 + 2 * 36.0) / 10},
+        {5.0, {1}, 12, (6 * 2.0 + 4 * 4.0 + 2 * 29.5) / 12},
+        {10.0, {2}, 14, (6 * 2.0 + 6 * 4.0 + 2 * 23.0) / 14},
+    };
+    ASSERT_EQ(s.bonded.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const section::BondedStrands& b = s.bonded[i];
+        EXPECT_EQ(b.distance, expected[i].distance);
+        EXPECT_EQ(b.groups, expected[i].groups);
+        EXPECT_EQ(b.strands, expected[i].strands);
+        EXPECT_NEAR(b.area, expected[i].strands * 0.153, 1e-12);
+        ASSERT_TRUE(b.centroid && b.eccentricity) << i;
+        EXPECT_NEAR(*b.centroid, expected[i].centroid, 1e-9) << i;
+        EXPECT_NEAR(*b.eccentricity, 24.0 - expected[i].centroid, 1e-9) << i;
+    }
+    // The end line counts only the bonded strands: 9.60 in, not the 7.71 in of all fourteen.
+    EXPECT_NEAR(*s.centroidEnd, 9.6, 1e-9);
+    const auto lines = section::SummaryLines(s);
+    EXPECT_EQ(lines[lines.size() - 2].label, "Bonded strands from 5.00 ft (group 1)");
+    EXPECT_EQ(lines.back().value, "14, 2.142 in\xB2, centroid 5.86 in, e 18.14 in");
+}
+
 TEST(SectionSummaryTest, NoStrandTypeChosenGivesNoArea)
 {
     section::SectionInput input;
