@@ -38,7 +38,7 @@ constexpr std::array<DebondRule, 13> kRules{{
      kNinthUnconfirmed, 6.0, 4.0},
     {Ninth2020, TerminationSpacing, "Sections where debonding ends: at least 60 strand diameters apart",
      kNinthUnconfirmed, 60.0},
-    {Ninth2020, Symmetry, "Debonded strands placed symmetrically about the vertical centreline",
+    {Ninth2020, Symmetry, "Debonded strands placed symmetrically about the vertical centreline of the strand pattern",
      kNinthUnconfirmed},
     {Ninth2020, Alternation,
      "Bonded and debonded strands alternate: no two debonded strands next to each other in a row or a column",
@@ -59,7 +59,7 @@ constexpr std::array<DebondRule, 13> kRules{{
     {Eighth2017, TerminationsPerSection,
      "Strands whose debonding ends at one section: at most 4 or 40% of the debonded strands, whichever is greater",
      kEighthUnconfirmed, 4.0, 40.0},
-    {Eighth2017, Symmetry, "Debonded strands placed symmetrically about the vertical centreline",
+    {Eighth2017, Symmetry, "Debonded strands placed symmetrically about the vertical centreline of the strand pattern",
      kEighthUnconfirmed},
     {Eighth2017, OuterStrandsBonded, "Exterior strands of each row bonded", kEighthUnconfirmed},
 }};
@@ -157,14 +157,15 @@ std::vector<std::string> TerminationsApart(const DebondRule& rule, const CheckCo
 
 std::vector<std::string> Symmetric(const DebondRule&, const CheckContext& c)
 {
-    const std::vector<Point>& outline = c.geometry.outline;
-    if (outline.empty())
+    // About the axis of the strand pattern: side covers that set the whole pattern off the
+    // section's axis are no matter of debonding.
+    if (c.strands.empty())
         return {};
-    double left = outline.front().x;
+    double left = c.strands.front().at.x;
     double right = left;
-    for (const Point& p : outline) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
+    for (const CheckStrand& s : c.strands) {
+        left = std::min(left, s.at.x);
+        right = std::max(right, s.at.x);
     }
     const double centre = (left + right) / 2.0;
     const double tolerance = 1e-6 * std::max(right - left, 1.0);
