@@ -137,11 +137,17 @@ void AddChecksMenu(CMainFrame& frame, PictureDock& picture, QtUi& ui, QSettings&
     picture.Panel()->SetCheckSettings(LoadCheckSettings(store));
     picture.Refresh();
 
-    QMenu* menu = QtChild<QMenu>(QStringLiteral("&Checks"), frame.menuBar());
-    menu->setObjectName(QStringLiteral("ChecksMenu"));
-    QAction* edit = menu->addAction(QStringLiteral("&Settings..."));
+    // View > Check Settings..., under the picture it sets the checks of.
+    QMenu* view = nullptr;
+    for (QAction* entry : frame.menuBar()->actions())
+        if (entry->menu() && entry->text() == QStringLiteral("&View"))
+            view = entry->menu();
+    if (!view)
+        return;
+    view->addSeparator();
+    QAction* edit = view->addAction(QStringLiteral("Check &Settings..."));
     edit->setObjectName(QStringLiteral("CheckSettingsAction"));
-    QObject::connect(edit, &QAction::triggered, menu, [&picture, &ui, &store] {
+    QObject::connect(edit, &QAction::triggered, view, [&picture, &ui, &store] {
         const std::optional<section::CheckSettings> chosen = AskCheckSettings(ui, picture.Panel()->CheckSettings());
         if (!chosen)
             return;
@@ -149,7 +155,4 @@ void AddChecksMenu(CMainFrame& frame, PictureDock& picture, QtUi& ui, QSettings&
         picture.Panel()->SetCheckSettings(*chosen);
         picture.Refresh();
     });
-    // Before Help, the last menu.
-    const QList<QAction*> menus = frame.menuBar()->actions();
-    frame.menuBar()->insertMenu(menus.isEmpty() ? nullptr : menus.back(), menu);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The settings of the advisory checks: kept in the user's settings under "Checks", edited in
-// Checks > Settings..., and handed to the picture panel, which lists them above the checks.
+// View > Check Settings..., and handed to the picture panel, which lists them above the checks.
 #include "section/CheckSettings.h"
 
 #include <optional>
@@ -17,5 +17,5 @@ void StoreCheckSettings(QSettings& store, const section::CheckSettings& settings
 // Values are in US customary units, as they are kept.
 std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::CheckSettings& current);
 
-// Loads the settings into the picture and adds the Checks menu, before Help, to `frame`.
+// Loads the settings into the picture and adds View > Check Settings... to `frame`.
 void AddChecksMenu(CMainFrame& frame, PictureDock& picture, QtUi& ui, QSettings& store);

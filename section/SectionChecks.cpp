@@ -10,7 +10,7 @@
 namespace section {
 namespace {
 
-constexpr const char* kSettingSource = "Setting (Checks menu)";
+constexpr const char* kSettingSource = "Setting (View > Check Settings...)";
 constexpr const char* kDevelopmentSource =
     "AASHTO LRFD Eq. 5.9.4.3.2-1 with kappa = 2.0 for debonded strands (Bayrak, ASPIRE, 2019); fps and fpe "
     "are settings, defaults 270 and 150 ksi";
