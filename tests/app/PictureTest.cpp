@@ -4,6 +4,7 @@
 // and PDF through the answerable file dialog.
 #include "AppFixture.h"
 
+#include "app/ChecksSettings.h"
 #include "app/ElevationView.h"
 #include "app/MainFrm.h"
 #include "app/PictureDock.h"
@@ -14,7 +15,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +201,7 @@ TEST(Picture, ExportWritesPngOrPdfThroughTheFileDialogAndReportsAFailure)
     QImage written(QString::fromStdString(run->folder.File("picture.png")));
     ASSERT_FALSE(written.isNull());
     EXPECT_GT(Colours(written), 10u);
+    EXPECT_FALSE(QImage(QString::fromStdString(run->folder.File("picture-elevation.png"))).isNull());
 
     run->filePaths.push_back(run->folder.File("picture.PDF"));
     exportAction->trigger();
@@ -215,6 +220,33 @@ TEST(Picture, ExportWritesPngOrPdfThroughTheFileDialogAndReportsAFailure)
     // The result files are untouched by all of this.
     EXPECT_FALSE(run->folder.Exists("dgn.dat"));
     EXPECT_FALSE(run->folder.Exists("input.inp"));
+}
+
+TEST(Picture, CheckSettingsAreEditedKeptAndShownAboveTheChecks)
+{
+    auto run = AppFixture::OnExample(kTypeIV);
+    ASSERT_TRUE(run->Start());
+    EXPECT_EQ(Panel(*run).Checks()->Rows().front().right.front().text.toStdString(), "AASHTO LRFD 9th Edition (2020)");
+    QAction* edit = ViewAction(run->Frame(), QStringLiteral("Check &Settings..."));
+    ASSERT_NE(edit, nullptr);
+
+    // The engineer picks the 8th edition and a 1.5 in cover, and confirms.
+    run->App().Ui().SetDialogRunner([](QDialog& dialog) {
+        dialog.findChild<QComboBox*>(QStringLiteral("Edition"))->setCurrentIndex(1);
+        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("MinClearCover"))->setValue(1.5);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    edit->trigger();
+    EXPECT_EQ(Panel(*run).Checks()->Rows().front().right.front().text.toStdString(), "AASHTO LRFD 8th Edition (2017)");
+    const section::CheckSettings kept = LoadCheckSettings(*run->settings);
+    EXPECT_EQ(kept.edition, section::DebondEdition::Eighth2017);
+    EXPECT_EQ(kept.minClearCover, 1.5);
+    EXPECT_EQ(kept.fps, 270.0);
+
+    // Cancelled: nothing changes.
+    run->App().Ui().SetDialogRunner([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    edit->trigger();
+    EXPECT_EQ(LoadCheckSettings(*run->settings), kept);
 }
 
 } // namespace
