@@ -185,28 +185,28 @@ std::vector<std::string> Symmetric(const DebondRule&, const CheckContext& c)
 
 std::vector<std::string> Alternating(const DebondRule&, const CheckContext& c)
 {
-    // Neighbours are the next strands along a row and up a column, empty positions skipped.
-    std::vector<std::string> findings;
-    std::map<std::pair<int, int>, const CheckStrand*> byRow;     // (row, column)
-    std::map<std::pair<int, int>, const CheckStrand*> byColumn;  // (column, row)
+    // Neighbours are the next strands along a line (a row, or a column), empty positions skipped.
+    // Each map is keyed (line, place along it).
+    using Lines = std::map<std::pair<int, int>, const CheckStrand*>;
+    Lines byRow;
+    Lines byColumn;
     for (const CheckStrand& s : c.strands) {
         byRow[{s.row, s.column}] = &s;
         byColumn[{s.column, s.row}] = &s;
     }
-    for (auto it = byRow.begin(); it != byRow.end(); ++it) {
-        const auto next = std::next(it);
-        if (next != byRow.end() && next->first.first == it->first.first && it->second->Debonded()
-            && next->second->Debonded())
-            findings.push_back("Row " + std::to_string(it->first.first + 1) + ": debonded strands side by side in columns "
-                               + std::to_string(it->first.second + 1) + " and " + std::to_string(next->first.second + 1));
-    }
-    for (auto it = byColumn.begin(); it != byColumn.end(); ++it) {
-        const auto next = std::next(it);
-        if (next != byColumn.end() && next->first.first == it->first.first && it->second->Debonded()
-            && next->second->Debonded())
-            findings.push_back("Column " + std::to_string(it->first.first + 1) + ": debonded strands one above the other in rows "
-                               + std::to_string(it->first.second + 1) + " and " + std::to_string(next->first.second + 1));
-    }
+    std::vector<std::string> findings;
+    const auto neighbours = [&](const Lines& lines, const char* line, const char* how, const char* places) {
+        for (auto it = lines.begin(); it != lines.end(); ++it) {
+            const auto next = std::next(it);
+            if (next != lines.end() && next->first.first == it->first.first && it->second->Debonded()
+                && next->second->Debonded())
+                findings.push_back(std::string(line) + " " + std::to_string(it->first.first + 1) + ": debonded strands "
+                                   + how + " in " + places + " " + std::to_string(it->first.second + 1) + " and "
+                                   + std::to_string(next->first.second + 1));
+        }
+    };
+    neighbours(byRow, "Row", "side by side", "columns");
+    neighbours(byColumn, "Column", "one above the other", "rows");
     return findings;
 }
 
