@@ -2,6 +2,10 @@
 // change of it per rule that breaks that rule; the settings shown above the checks.
 #include "section/SectionChecks.h"
 
+#include "form/TendraView.h"
+#include "support/RecordingUi.h"
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -201,6 +205,43 @@ TEST(SectionChecksTest, SettingsShownAboveTheChecksAndRulesThatDoNotApply)
     input.beamLength = 30.0;
     rows = section::RunChecks(input);
     EXPECT_EQ(rows[2].status, "4.318 m (kappa 2.0, fps 1862 MPa, fpe 1034 MPa, db 12.7 mm)");
+}
+
+TEST(SectionChecksTest, TheBundledExamplesAreReportedWhereTheyBreakTheRules)
+{
+    using enum DebondCheck;
+    const auto ninth = DebondEdition::Ninth2020;
+    const auto eighth = DebondEdition::Eighth2017;
+    const std::string endDraped = "Draped strands at the beam end inside the section, with at least 1.00 in clear cover";
+    const struct {
+        const char* example;
+        DebondEdition edition;
+        std::vector<std::string> broken;
+    } cases[] = {
+        // Outer strands of row 1 debonded; the top draped strand at the top surface at the end.
+        {"type-iv-with-layout", ninth, {RuleText(ninth, OuterStrandsBonded), endDraped}},
+        {"type-iv-with-layout", eighth, {RuleText(eighth, OuterStrandsBonded), endDraped}},
+        {"type-vi-debonded", ninth,
+         {RuleText(ninth, RowShare), RuleText(ninth, TerminationSpacing), RuleText(ninth, Alternation),
+          RuleText(ninth, DebondedLength), RuleText(ninth, WebStrandsBonded), RuleText(ninth, OuterStrandsBonded)}},
+        {"type-vi-debonded", eighth,
+         {RuleText(eighth, TotalShare), RuleText(eighth, RowShare), RuleText(eighth, OuterStrandsBonded)}},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        folder.CopyFrom(ExamplePath(c.example));
+        RecordingUi ui;
+        CTendraDoc doc(ui, folder.Path());
+        CTendraView view(doc);
+        view.OnInitialUpdate();
+        section::CheckSettings settings;
+        settings.edition = c.edition;
+        std::vector<std::string> broken;
+        for (const section::CheckRow& row : section::RunChecks(section::SectionInputFromForm(view), settings))
+            if (!row.findings.empty())
+                broken.push_back(row.rule);
+        EXPECT_EQ(broken, c.broken) << c.example << ", " << section::EditionName(c.edition);
+    }
 }
 
 } // namespace
