@@ -17,19 +17,48 @@
 #include <QMenuBar>
 #include <QSettings>
 
+#include <array>
+
 namespace {
 
 const QString kGroup = QStringLiteral("Checks");
 
-QDoubleSpinBox* Number(QWidget* parent, const char* name, double value, double maximum, int decimals, const char* suffix)
+// A kind of value in the dialog: kept in US units, shown in the layout's.
+struct Unit {
+    const char* suffix;
+    double perUs;  // shown units per kept unit
+    int decimals;
+};
+Unit LengthUnit(bool us) { return us ? Unit{" ft", 1.0, 3} : Unit{" m", section::kMetresPerFoot, 3}; }
+Unit SectionUnit(bool us) { return us ? Unit{" in", 1.0, 3} : Unit{" mm", section::kMillimetresPerInch, 1}; }
+Unit StressUnit(bool us) { return us ? Unit{" ksi", 1.0, 1} : Unit{" MPa", section::kMegapascalsPerKsi, 0}; }
+
+// A number box named `name` showing `kept` in `unit`, with its default in the label.
+QDoubleSpinBox* AddNumber(QFormLayout& form, QWidget* parent, const char* name, const char* label, double kept,
+                          double keptDefault, double keptMaximum, Unit unit)
 {
     auto* box = QtChild<QDoubleSpinBox>(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setDecimals(decimals);
-    box->setRange(0.0, maximum);
-    box->setSuffix(QString::fromLatin1(suffix));
-    box->setValue(value);
+    box->setDecimals(unit.decimals);
+    box->setRange(0.0, keptMaximum * unit.perUs);
+    box->setSuffix(QString::fromLatin1(unit.suffix));
+    box->setValue(kept * unit.perUs);
+    box->setProperty("kept", kept);
+    box->setProperty("shown", box->value());
+    form.addRow(QString::fromLatin1(label) + QStringLiteral(" (default ")
+                    + QString::number(keptDefault * unit.perUs, 'f', unit.decimals) + QString::fromLatin1(unit.suffix)
+                    + QStringLiteral("):"),
+                box);
     return box;
+}
+
+// The kept value of a box: unchanged when the engineer left the box as shown, so a metric
+// layout's rounding never creeps into the settings.
+double Kept(const QDoubleSpinBox* box, Unit unit)
+{
+    if (box->value() == box->property("shown").toDouble())
+        return box->property("kept").toDouble();
+    return box->value() / unit.perUs;
 }
 
 } // namespace
@@ -76,7 +105,7 @@ void StoreCheckSettings(QSettings& store, const section::CheckSettings& s)
     store.sync();
 }
 
-std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::CheckSettings& current)
+std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::CheckSettings& current, bool usUnits)
 {
     QDialog dialog(ui.Window());
     dialog.setWindowTitle(QStringLiteral("Check Settings"));
@@ -97,22 +126,24 @@ std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::
     span->addItem(QStringLiteral("Between bearings"));
     span->setCurrentIndex(current.span == section::SpanBasis::BetweenBearings ? 1 : 0);
     form->addRow(QStringLiteral("Span:"), span);
-    auto* bearing = Number(&dialog, "BearingDistance", current.bearingDistance, 100.0, 3, " ft");
-    form->addRow(QStringLiteral("Beam end to bearing (default 0):"), bearing);
-
-    auto* fps = Number(&dialog, "Fps", current.fps, 400.0, 1, " ksi");
-    form->addRow(QStringLiteral("fps for ld (default 270 ksi):"), fps);
-    auto* fpe = Number(&dialog, "Fpe", current.fpe, 400.0, 1, " ksi");
-    form->addRow(QStringLiteral("fpe for ld (default 150 ksi):"), fpe);
-    auto* cover = Number(&dialog, "MinClearCover", current.minClearCover, 10.0, 2, " in");
-    form->addRow(QStringLiteral("Minimum clear cover (default 1.00 in):"), cover);
-    auto* half = Number(&dialog, "MinSpacingHalfInch", current.minCentreSpacing[0], 10.0, 3, " in");
-    form->addRow(QStringLiteral("Minimum centre spacing, 1/2 in strands (default 2.00 in):"), half);
-    auto* nine = Number(&dialog, "MinSpacingNineSixteenths", current.minCentreSpacing[1], 10.0, 3, " in");
-    form->addRow(QStringLiteral("Minimum centre spacing, 9/16 in strands (default 2.25 in):"), nine);
-    auto* six = Number(&dialog, "MinSpacingPointSix", current.minCentreSpacing[2], 10.0, 3, " in");
-    form->addRow(QStringLiteral("Minimum centre spacing, 0.6 in strands (default 2.00 in):"), six);
-    form->addRow(QtChild<QLabel>(QStringLiteral("Kept in US units; the checks convert them for a metric layout."), &dialog));
+    const section::CheckSettings defaults;
+    const Unit length = LengthUnit(usUnits);
+    const Unit sectionUnit = SectionUnit(usUnits);
+    const Unit stress = StressUnit(usUnits);
+    auto* bearing = AddNumber(*form, &dialog, "BearingDistance", "Beam end to bearing", current.bearingDistance,
+                              defaults.bearingDistance, 100.0, length);
+    auto* fps = AddNumber(*form, &dialog, "Fps", "fps for ld", current.fps, defaults.fps, 400.0, stress);
+    auto* fpe = AddNumber(*form, &dialog, "Fpe", "fpe for ld", current.fpe, defaults.fpe, 400.0, stress);
+    auto* cover = AddNumber(*form, &dialog, "MinClearCover", "Minimum clear cover", current.minClearCover,
+                            defaults.minClearCover, 10.0, sectionUnit);
+    const char* const spacingNames[] = {"MinSpacingHalfInch", "MinSpacingNineSixteenths", "MinSpacingPointSix"};
+    const char* const spacingLabels[] = {"Minimum centre spacing, 1/2 in strands",
+                                         "Minimum centre spacing, 9/16 in strands",
+                                         "Minimum centre spacing, 0.6 in strands"};
+    std::array<QDoubleSpinBox*, section::kStrandSizes> spacing{};
+    for (std::size_t i = 0; i < spacing.size(); ++i)
+        spacing[i] = AddNumber(*form, &dialog, spacingNames[i], spacingLabels[i], current.minCentreSpacing[i],
+                               defaults.minCentreSpacing[i], 10.0, sectionUnit);
 
     auto* buttons = QtChild<QDialogButtonBox>(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -124,11 +155,12 @@ std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::
     section::CheckSettings s = current;
     s.edition = edition->currentIndex() == 1 ? section::DebondEdition::Eighth2017 : section::DebondEdition::Ninth2020;
     s.span = span->currentIndex() == 1 ? section::SpanBasis::BetweenBearings : section::SpanBasis::BeamLength;
-    s.bearingDistance = bearing->value();
-    s.fps = fps->value();
-    s.fpe = fpe->value();
-    s.minClearCover = cover->value();
-    s.minCentreSpacing = {half->value(), nine->value(), six->value()};
+    s.bearingDistance = Kept(bearing, length);
+    s.fps = Kept(fps, stress);
+    s.fpe = Kept(fpe, stress);
+    s.minClearCover = Kept(cover, sectionUnit);
+    for (std::size_t i = 0; i < spacing.size(); ++i)
+        s.minCentreSpacing[i] = Kept(spacing[i], sectionUnit);
     return s;
 }
 
@@ -148,7 +180,7 @@ void AddChecksMenu(CMainFrame& frame, PictureDock& picture, QtUi& ui, QSettings&
     QAction* edit = view->addAction(QStringLiteral("Check &Settings..."));
     edit->setObjectName(QStringLiteral("CheckSettingsAction"));
     QObject::connect(edit, &QAction::triggered, view, [&picture, &ui, &store] {
-        const std::optional<section::CheckSettings> chosen = AskCheckSettings(ui, picture.Panel()->CheckSettings());
+        const std::optional<section::CheckSettings> chosen = AskCheckSettings(ui, picture.Panel()->CheckSettings(), picture.Panel()->Input().usUnits);
         if (!chosen)
             return;
         StoreCheckSettings(store, *chosen);

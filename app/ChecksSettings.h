@@ -13,9 +13,9 @@ class QtUi;
 section::CheckSettings LoadCheckSettings(QSettings& store);
 void StoreCheckSettings(QSettings& store, const section::CheckSettings& settings);
 
-// The settings dialog, filled with `current`; the edited settings, or nothing when cancelled.
-// Values are in US customary units, as they are kept.
-std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::CheckSettings& current);
+// The settings dialog, filled with `current` and showing lengths and stresses in the layout's
+// units; the edited settings, or nothing when cancelled.
+std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::CheckSettings& current, bool usUnits);
 
 // Loads the settings into the picture and adds View > Check Settings... to `frame`.
 void AddChecksMenu(CMainFrame& frame, PictureDock& picture, QtUi& ui, QSettings& store);
