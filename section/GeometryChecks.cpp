@@ -58,6 +58,12 @@ double ClearCover(const CheckContext& c, Point p)
     return Inside(outline, p) ? toEdge : -std::numeric_limits<double>::infinity();
 }
 
+// Without an outline the strands are measured against the box the grid and its covers span.
+std::string Against(const CheckContext& c)
+{
+    return c.geometry.schematic ? " (no outline handed over: against the box of the grid and its covers)" : "";
+}
+
 std::string CoverText(const CheckContext& c, double clear)
 {
     return std::isinf(clear) ? std::string("outside the outline") : c.Section(clear) + " clear";
@@ -65,7 +71,7 @@ std::string CoverText(const CheckContext& c, double clear)
 
 CheckRow Cover(const CheckContext& c, double required)
 {
-    CheckRow row{"Every strand inside the outline with at least " + c.Section(required) + " clear cover",
+    CheckRow row{"Every strand inside the outline with at least " + c.Section(required) + " clear cover" + Against(c),
                  kCoverSource, {}, {}, false};
     // Per row: how many strands lack the cover, and the worst of them.
     std::map<int, std::pair<int, const CheckStrand*>> short_;
@@ -126,7 +132,8 @@ CheckRow ClearDistance(const CheckContext& c)
 
 CheckRow DrapedAtTheEnd(const CheckContext& c, double required)
 {
-    CheckRow row{"Draped strands at the beam end inside the section, with at least " + c.Section(required) + " clear cover",
+    CheckRow row{"Draped strands at the beam end inside the section, with at least " + c.Section(required) + " clear cover"
+                     + Against(c),
                  kEndSource, {}, {}, false};
     std::map<int, const CheckStrand*> byRow;  // one finding per draped row: its worst strand
     std::map<int, double> worst;

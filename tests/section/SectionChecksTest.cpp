@@ -199,6 +199,9 @@ TEST(SectionChecksTest, SettingsShownAboveTheChecksAndRulesThatDoNotApply)
     rows = section::RunChecks(input);
     EXPECT_EQ(RowOf(rows, RuleText(DebondEdition::Ninth2020, DebondCheck::WebStrandsBonded))->status,
               "Not checked: no section outline");
+    EXPECT_NE(RowOf(rows, "Every strand inside the outline with at least 1.00 in clear cover (no outline handed over: "
+                          "against the box of the grid and its covers)"),
+              nullptr);
 
     // Metric: the settings are converted, 25.4 mm cover and MPa.
     input.usUnits = false;
