@@ -28,8 +28,10 @@ public:
         bool operator==(const Row&) const = default;
     };
     // Numbers: two columns of their natural width, the right one right-aligned, one line per
-    // text. Grid: a heading above a ruled table whose left column takes 60% of the width; texts
-    // wrap at word boundaries and the height follows the width.
+    // text; narrower than that, each value goes on a line of its own under its label. Grid: a
+    // heading above a ruled table whose left column takes 60% of the width; texts wrap at word
+    // boundaries and the height follows the width. Either is never narrower than its texts need
+    // (its longest text or word), so no text is ever cut.
     enum class Form { Numbers, Grid };
 
     explicit TextTable(Form form, QWidget* parent = nullptr);
@@ -45,7 +47,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return m_form == Form::Grid; }
+    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 protected:
@@ -63,6 +65,11 @@ private:
         int height = 0;
     };
     QSize NaturalSize() const;
+    // The least width at which every text fits: Numbers, its longest label or value; Grid, its
+    // heading and, in each column, its longest word.
+    int LeastWidth() const;
+    // Numbers: whether the values go under their labels at this width.
+    bool Stacked(int width) const { return width < NaturalSize().width(); }
     const GridLayout& LayoutAt(int width) const;
     // The grid's texts shaped once, in the order of GridLayout::lineHeights: wrapping them at
     // another width lays out their lines again without shaping the glyphs again.
@@ -75,6 +82,7 @@ private:
     QString m_headingNote;
     std::vector<Row> m_rows;
     mutable QSize m_natural;                  // Numbers: empty until measured
+    mutable int m_least = -1;                 // LeastWidth; -1 until measured
     mutable std::vector<GridLayout> m_layouts; // Grid: the few widths asked about, newest last
     mutable std::vector<std::unique_ptr<QTextLayout>> m_shaped;
     mutable int m_shapedWidth = -1;           // Grid: the table width m_shaped is wrapped at

@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDockWidget>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,8 +56,8 @@ TEST(Picture, ShownBesideTheFormAndHiddenFromTheViewMenu)
 {
     auto run = AppFixture::OnExample(kTypeIV);
     ASSERT_TRUE(run->Start());
-    QDockWidget* dock = run->App().Picture()->Dock();
-    EXPECT_TRUE(dock->isVisible());
+    QWidget* panel = run->App().Picture()->Panel();
+    EXPECT_TRUE(panel->isVisible());
     const QList<QAction*> menus = run->Frame().menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[1]->text().toStdString(), "&View");
@@ -73,11 +72,11 @@ TEST(Picture, ShownBesideTheFormAndHiddenFromTheViewMenu)
     EXPECT_GT(Panel(*run).Picture()->width(), before.width());
     toggle->trigger();
     QApplication::processEvents();
-    EXPECT_FALSE(dock->isVisible());
+    EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(run->Frame().minimumSize(), run->Frame().maximumSize());
     toggle->trigger();
     QApplication::processEvents();
-    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(panel->isVisible());
 }
 
 TEST(Picture, RedrawnAfterEveryAcceptedCellEditAndFileNew)
