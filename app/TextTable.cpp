@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -65,7 +67,10 @@ int WrapTo(QTextLayout& text, int width)
 
 TextTable::TextTable(Form form, QWidget* parent) : QWidget(parent), m_form(form)
 {
-    setSizePolicy(QSizePolicy::Preferred, form == Form::Grid ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    // The height follows the width in both forms: Numbers stack their values when narrow.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 TextTable::~TextTable() = default;
@@ -142,22 +147,39 @@ QSize TextTable::NaturalSize() const
     return m_natural;
 }
 
+int TextTable::Latin1Width(QStringView text) const
+{
+    std::string latin1;
+    latin1.reserve(static_cast<std::size_t>(text.size()));
+    std::optional<QFontMetricsF> metrics;
+    for (const QChar c : text) {
+        const char byte = static_cast<char>(c.unicode() < 256 ? c.unicode() : '?');
+        int& advance = m_advances[static_cast<unsigned char>(byte)];
+        if (advance == 0) {
+            if (!metrics)
+                metrics.emplace(font());
+            advance = std::max(1, static_cast<int>(std::ceil(metrics->horizontalAdvance(QChar(byte)) * shell::kSubpixels)));
+        }
+        latin1 += byte;
+    }
+    return shell::TextWidth(latin1, m_advances);
+}
+
 int TextTable::LeastWidth() const
 {
     if (m_least >= 0)
         return m_least;
-    const QFontMetricsF metrics(font());
     const auto widest = [&](const std::vector<Line>& lines, bool byWord) {
-        qreal width = 0;
+        int width = 0;
         for (const Line& line : lines) {
             if (!byWord) {
-                width = std::max(width, metrics.horizontalAdvance(line.text));
+                width = std::max(width, Latin1Width(line.text));
                 continue;
             }
-            for (const QString& word : line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                width = std::max(width, metrics.horizontalAdvance(word));
+            for (const QStringView word : QStringView(line.text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                width = std::max(width, Latin1Width(word));
         }
-        return static_cast<int>(std::ceil(width));
+        return width;
     };
     int least = 0;
     if (m_form == Form::Numbers) {
@@ -166,7 +188,7 @@ int TextTable::LeastWidth() const
         least += 4;
     } else {
         // The columns' text widths as TextWidths gives them, solved for the table's width.
-        least = std::max(kMinGridWidth, static_cast<int>(std::ceil(metrics.horizontalAdvance(m_headingTitle + m_headingNote))));
+        least = std::max(kMinGridWidth, Latin1Width(m_headingTitle) + Latin1Width(m_headingNote));
         for (const Row& row : m_rows) {
             least = std::max(least, static_cast<int>(std::ceil((widest(row.left, true) + 2 * kPadding + 2) / kLeftShare)));
             least = std::max(least, static_cast<int>(std::ceil((widest(row.right, true) + 2 * kPadding + 3) / (1 - kLeftShare))));
@@ -330,6 +352,7 @@ void TextTable::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         Forget();
+        m_advances = {};
         updateGeometry();
     }
     QWidget::changeEvent(event);

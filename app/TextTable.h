@@ -5,8 +5,12 @@
 // metrics, shapes the texts of a grid once and only wraps them again for another width,
 // remembers the measures per width and, when a new set of rows equals the shown one, does
 // nothing at all.
+#include "shell/Screen.h"
+
 #include <QString>
 #include <QWidget>
+
+#include <array>
 
 #include <memory>
 #include <utility>
@@ -74,6 +78,9 @@ private:
     // The grid's texts shaped once, in the order of GridLayout::lineHeights: wrapping them at
     // another width lays out their lines again without shaping the glyphs again.
     const std::vector<std::unique_ptr<QTextLayout>>& Shaped() const;
+    // The width of a Latin-1 text in this table's font from the advances of its characters,
+    // each measured once: a word's width without shaping it.
+    int Latin1Width(QStringView text) const;
     int HeadingHeight() const;
     void Forget();
 
@@ -83,6 +90,7 @@ private:
     std::vector<Row> m_rows;
     mutable QSize m_natural;                  // Numbers: empty until measured
     mutable int m_least = -1;                 // LeastWidth; -1 until measured
+    mutable shell::CharAdvances m_advances{}; // of the font, in 64ths of a pixel; 0 = not yet measured
     mutable std::vector<GridLayout> m_layouts; // Grid: the few widths asked about, newest last
     mutable std::vector<std::unique_ptr<QTextLayout>> m_shaped;
     mutable int m_shapedWidth = -1;           // Grid: the table width m_shaped is wrapped at

@@ -7,6 +7,7 @@
 #include "AppFixture.h"
 
 #include "app/ElevationView.h"
+#include "app/FormWindow.h"
 #include "app/MainFrm.h"
 #include "app/PictureDock.h"
 #include "app/PicturePanel.h"
@@ -15,6 +16,7 @@
 #include "resources/ControlIds.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -100,8 +102,9 @@ TEST(WindowLayout, FitsEveryScreenAndScaleWithNoTextCutAndNothingOverTheForm)
             EXPECT_GE(frame.geometry().top() - available.top(), needs.decorations.height - needs.decorations.width / 2);
             EXPECT_EQ(form.size(), formSize);
             const QRect formArea = InWindow(frame.FormArea());
-            if (panel.width() > 0 && panel.height() > 0)
+            if (panel.width() > 0 && panel.height() > 0) {
                 EXPECT_FALSE(formArea.intersects(InWindow(&panel)));
+            }
             const bool formFits = formSize.width() <= available.width() - needs.decorations.width
                                   && formSize.height() + needs.menuHeight <= available.height() - needs.decorations.height;
             if (formFits) {
@@ -112,10 +115,12 @@ TEST(WindowLayout, FitsEveryScreenAndScaleWithNoTextCutAndNothingOverTheForm)
                             || frame.FormArea()->verticalScrollBar()->isVisible());
             }
             // Where the panel opens, its texts fit; on a desktop it opens beside the form.
-            if (panel.width() > 0 && panel.height() > 0)
+            if (panel.width() > 0 && panel.height() > 0) {
                 ExpectPanelTextsFit(panel);
-            if (screen.width >= 1920 && scale <= 1.25)
+            }
+            if (screen.width >= 1920 && scale <= 1.25) {
                 EXPECT_EQ(frame.Splitter()->orientation(), Qt::Horizontal);
+            }
         }
     }
     // A larger window gives the picture the room; the form keeps its own.
@@ -160,11 +165,27 @@ TEST(WindowLayout, Screenshots)
     const auto run = StartWithAPattern();
     ASSERT_TRUE(run);
     CMainFrame& frame = run->Frame();
-    // As it opens on a laptop, and filling a large screen (as maximised).
+    // As it opens on a laptop, and filling a desktop screen (as maximised).
     frame.FitToScreen(QRect(0, 0, 1366, 768));
     QApplication::processEvents();
     EXPECT_TRUE(frame.grab().save(folder + QStringLiteral("/window-laptop.png")));
-    frame.setGeometry(0, 0, 1920, 1046);
+    frame.FitToScreen(QRect(0, 0, 1920, 1080));
+    frame.setGeometry(4, 30, 1912, 1046);
     QApplication::processEvents();
     EXPECT_TRUE(frame.grab().save(folder + QStringLiteral("/window-large.png")));
+}
+
+TEST(WindowLayout, ALongNoteInASmallBoxIsDrawnSmallerNotCut)
+{
+    // The custom grid's note needs six lines in the font of the form and its box holds four.
+    auto run = AppFixture::OnExample("custom-grid-metric");
+    ASSERT_TRUE(run->Start());
+    const auto* note = qobject_cast<QLabel*>(run->Control(ids::kCustomNote));
+    ASSERT_TRUE(note && note->isVisible());
+    EXPECT_LT(note->font().pointSizeF(), run->App().Form()->font().pointSizeF());
+    const QRect needed = note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 10000), Qt::TextWordWrap, note->text());
+    EXPECT_LE(needed.height(), note->height());
+    EXPECT_LE(needed.width(), note->width());
+    // The form's other labels keep the form's font.
+    EXPECT_EQ(run->Control(ids::kLblRows)->font(), run->App().Form()->font());
 }
