@@ -26,7 +26,7 @@ namespace {
 constexpr shell::PixelSize kDecorations{8, 34};
 // The panel as it opens (its width beside the form, its height below it) and at its least:
 // narrower, its tables would wrap every word; lower, the picture would be a thumbnail.
-constexpr shell::PixelSize kPanelPreferred{480, 640};
+constexpr shell::PixelSize kPanelPreferred{420, 640};
 constexpr shell::PixelSize kPanelLeast{360, 180};
 constexpr QSize kLeastWindow{320, 240};
 
