@@ -12,7 +12,6 @@
 
 #include <QFrame>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
