@@ -71,6 +71,44 @@ shell::CharAdvances AdvancesOf(const QFontMetricsF& metrics, const fw::DialogTem
     return advances;
 }
 
+constexpr qreal kLeastNotePoints = 6.0;  // a static's text is drawn no smaller to fit its box
+
+// The advances of the characters of one text in a font.
+shell::CharAdvances AdvancesOfText(const QFontMetricsF& metrics, std::string_view text)
+{
+    shell::CharAdvances advances{};
+    for (const char c : std::string(text) + ' ') {
+        const auto code = static_cast<unsigned char>(c);
+        if (advances[code] == 0)
+            advances[code] = static_cast<int>(std::ceil(metrics.horizontalAdvance(QChar(code)) * shell::kSubpixels));
+    }
+    return advances;
+}
+
+// Whether a static's text, wrapped to the label's width, fills no more than its height.
+bool StaticFits(const std::string& text, const QFont& font, int width, int height)
+{
+    const QFontMetricsF metrics(font);
+    const std::optional<int> lines = shell::WrappedLineCount(text, width, AdvancesOfText(metrics, text));
+    return lines && *lines * metrics.lineSpacing() <= height;
+}
+
+// A static whose text runs past its box even with the widened units (a long note in a small
+// box) is drawn in a smaller font, as large as lets it fit, so that none of it is cut.
+void FitStaticText(QLabel& label, const std::string& text)
+{
+    if (text.empty() || StaticFits(text, label.font(), label.width(), label.height()))
+        return;
+    QFont font = label.font();
+    for (qreal points = font.pointSizeF() - 0.5; points >= kLeastNotePoints; points -= 0.5) {
+        font.setPointSizeF(points);
+        if (StaticFits(text, font, label.width(), label.height())) {
+            label.setFont(font);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 shell::DialogUnits DialogUnitsOf(const QFont& font)
@@ -141,6 +179,8 @@ QWidget* CreateControlWidget(const fw::ControlTemplate& control, const shell::Di
     if (control.kind == fw::ControlKind::Static)  // room for its last line of text
         height = std::max(height, AvailableLines(control) * parent->fontMetrics().lineSpacing());
     widget->setGeometry(rect.x, rect.y, rect.width, height);
+    if (control.kind == fw::ControlKind::Static)
+        FitStaticText(*static_cast<QLabel*>(widget), shell::WithLineFeeds(std::string(control.text)));
     if (control.kind == fw::ControlKind::Icon) {
         // The icon keeps its own size, as icon controls do; the template names it by number.
         const int side = std::max(32, std::min(rect.width, rect.height));

@@ -23,7 +23,100 @@ QString KindName(const section::ElevationLine& line)
     return QString::number(line.kind);
 }
 
+double BeamLengthOf(const section::Elevation& e)
+{
+    return e.beamLength > 0.0 ? e.beamLength : (e.stations.empty() ? 0.0 : *std::max_element(e.stations.begin(), e.stations.end()));
+}
+
+QColor ColourOf(const section::ElevationLine& line)
+{
+    if (line.kind == CTendraDoc::kDrapedKind)
+        return kDraped;
+    return line.kind < CTendraDoc::kStraightKind ? GroupColour(line.kind) : kStraight;
+}
+
+// The depth at which a line ends (its last drawn station), or NaN when it draws nothing.
+double EndDepth(const section::ElevationLine& line, const section::Elevation& e)
+{
+    double depth = std::nan("");
+    for (std::size_t s = 0; s < line.depths.size() && s < e.stations.size(); ++s)
+        if (std::isfinite(line.depths[s]))
+            depth = line.depths[s];
+    return depth;
+}
+
 } // namespace
+
+ElevationTexts LayOutElevationTexts(const QFontMetricsF& metrics, const QRectF& area, const section::Elevation& e, bool usUnits)
+{
+    ElevationTexts texts;
+    const double length = BeamLengthOf(e);
+    const QString unit = usUnits ? QStringLiteral(" ft") : QStringLiteral(" m");
+    texts.caption.text = QStringLiteral("Beam length ") + QString::fromLatin1(fw::FormatFixed(length, 0, usUnits ? 2 : 3)) + unit
+                         + QStringLiteral(", depth ") + QString::fromLatin1(fw::FormatFixed(e.beamHeight, 0, usUnits ? 2 : 3))
+                         + unit + QStringLiteral(" (vertical scale stretched)");
+    texts.caption.colour = Qt::black;
+
+    // One label per end depth: the row groups that end there, in the order they are listed.
+    struct Group {
+        double depth;
+        QString text;
+        QColor colour;
+        int lastRow;
+    };
+    std::vector<Group> groups;
+    for (const section::ElevationLine& line : e.lines) {
+        const double depth = EndDepth(line, e);
+        if (!std::isfinite(depth))
+            continue;
+        const auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return std::abs(g.depth - depth) < 1e-9; });
+        const QString part = QStringLiteral("%1 x%2").arg(KindName(line)).arg(line.count);
+        if (same == groups.end()) {
+            groups.push_back({depth, QStringLiteral("Row %1 ").arg(line.row + 1) + part, ColourOf(line), line.row});
+            continue;
+        }
+        same->text += same->lastRow == line.row ? QStringLiteral(", ") + part
+                                                : QStringLiteral(", Row %1 ").arg(line.row + 1) + part;
+        same->lastRow = line.row;
+        if (same->colour != ColourOf(line))
+            same->colour = Qt::black;
+    }
+    double labelWidth = 0;
+    for (const Group& g : groups)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(g.text));
+
+    const double captionWidth = std::max(1.0, area.width() - 8);
+    const double captionHeight =
+        metrics.boundingRect(QRectF(0, 0, captionWidth, 1e6), Qt::TextWordWrap, texts.caption.text).height();
+    texts.plot = area.adjusted(16, 24, -(std::ceil(labelWidth) + 14), -(captionHeight + 16));
+    texts.caption.box = QRectF(area.left() + 4, texts.plot.bottom() + 10, captionWidth, captionHeight);
+    if (!(e.beamHeight > 0.0))
+        return texts;
+
+    // The labels from the top down, each at least a line below the one above; pushed back up
+    // from the bottom of the plot when they run past it.
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.depth < b.depth; });
+    const double step = metrics.height();
+    const double left = texts.plot.right() + 6;
+    std::vector<double> tops;
+    double lastTop = -1e9;
+    for (const Group& g : groups) {
+        const double lineY = texts.plot.top() + g.depth / e.beamHeight * texts.plot.height();
+        lastTop = std::max(lineY - step / 2, lastTop + step);
+        tops.push_back(lastTop);
+    }
+    double limit = texts.plot.bottom() + 8 - step;
+    for (std::size_t i = tops.size(); i-- > 0;) {
+        tops[i] = std::min(tops[i], limit);
+        limit = tops[i] - step;
+    }
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const double lineY = texts.plot.top() + groups[i].depth / e.beamHeight * texts.plot.height();
+        texts.labels.push_back({QRectF(left, tops[i], metrics.horizontalAdvance(groups[i].text) + 1, step), groups[i].text,
+                                groups[i].colour, lineY});
+    }
+    return texts;
+}
 
 void PaintElevation(QPainter& p, const QRectF& area, const section::Elevation& e, bool usUnits)
 {
@@ -31,9 +124,9 @@ void PaintElevation(QPainter& p, const QRectF& area, const section::Elevation& e
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(area, Qt::white);
     const QFontMetricsF metrics(p.font());
-    const QRectF plot = area.adjusted(16, 24, -86, -36);
-    const double length = e.beamLength > 0.0 ? e.beamLength
-                                             : (e.stations.empty() ? 0.0 : *std::max_element(e.stations.begin(), e.stations.end()));
+    const ElevationTexts texts = LayOutElevationTexts(metrics, area, e, usUnits);
+    const QRectF plot = texts.plot;
+    const double length = BeamLengthOf(e);
     if (!(length > 0.0) || !(e.beamHeight > 0.0) || plot.width() < 10 || plot.height() < 10) {
         p.setPen(Qt::black);
         p.drawText(area, Qt::AlignCenter, QStringLiteral("No beam length or height to draw"));
@@ -65,17 +158,10 @@ void PaintElevation(QPainter& p, const QRectF& area, const section::Elevation& e
     }
 
     // Each row group through its stations; a debond group's debonded length as a bar at each end.
-    struct Label {
-        double y;
-        QColor colour;
-        QString text;
-    };
-    std::vector<Label> labels;
-    for (std::size_t i = 0; i < e.lines.size(); ++i) {
-        const section::ElevationLine& line = e.lines[i];
+    for (const section::ElevationLine& line : e.lines) {
         const bool draped = line.kind == CTendraDoc::kDrapedKind;
         const bool debonded = line.kind < CTendraDoc::kStraightKind;
-        const QColor colour = draped ? kDraped : debonded ? GroupColour(line.kind) : kStraight;
+        const QColor colour = ColourOf(line);
         QPolygonF path;
         for (std::size_t s = 0; s < line.depths.size() && s < e.stations.size(); ++s)
             if (std::isfinite(line.depths[s]))
@@ -97,28 +183,22 @@ void PaintElevation(QPainter& p, const QRectF& area, const section::Elevation& e
             p.drawLine(QPointF(X(0), y), QPointF(X(reach), y));
             p.drawLine(QPointF(X(length - reach), y), QPointF(X(length), y));
         }
-        if (!path.isEmpty())
-            labels.push_back({path.back().y(), colour,
-                              QStringLiteral("Row %1 %2 x%3").arg(line.row + 1).arg(KindName(line)).arg(line.count)});
     }
 
-    // Labels at the far end, moved apart where row groups share a depth.
-    std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.y < b.y; });
-    double lastY = -1e9;
-    for (Label& label : labels) {
-        label.y = std::max(label.y, lastY + metrics.height());
-        lastY = label.y;
+    // A label per line beyond the beam's end; a leader where it had to move off its line.
+    for (const ElevationText& label : texts.labels) {
+        const double middle = label.box.center().y();
+        if (std::abs(middle - label.lineY) > 2) {
+            p.setPen(QPen(kFaint, 0.8));
+            p.drawLine(QPointF(X(length), label.lineY), QPointF(label.box.left() - 1, middle));
+        }
         p.setPen(label.colour);
-        p.drawText(QPointF(X(length) + 6, label.y + metrics.ascent() / 2 - 1), label.text);
+        p.drawText(label.box, Qt::AlignLeft | Qt::AlignVCenter, label.text);
     }
 
     // Length and height, in the form's units.
     p.setPen(Qt::black);
-    const QString unit = usUnits ? QStringLiteral(" ft") : QStringLiteral(" m");
-    p.drawText(QRectF(plot.left(), Y(e.beamHeight) + 8, plot.width(), 16), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("Beam length ") + QString::fromLatin1(fw::FormatFixed(length, 0, usUnits ? 2 : 3)) + unit
-                   + QStringLiteral(", depth ") + QString::fromLatin1(fw::FormatFixed(e.beamHeight, 0, usUnits ? 2 : 3))
-                   + unit + QStringLiteral(" (vertical scale stretched)"));
+    p.drawText(texts.caption.box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, texts.caption.text);
     p.restore();
 }
 

@@ -5,9 +5,33 @@
 // it is deep.
 #include "section/Elevation.h"
 
+#include <QColor>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
+#include <vector>
+
+class QFontMetricsF;
 class QPainter;
+
+// The texts of an elevation drawn in an area: one label per drawn line beyond the far end of the
+// beam (row groups at one depth share a label; labels too close are moved apart and joined to
+// their line by a leader), and the caption under the beam, wrapped to the area's width. The plot
+// leaves room for both, so no text is cut.
+struct ElevationText {
+    QRectF box;
+    QString text;
+    QColor colour;
+    double lineY = 0.0;  // the label's line at the beam's end
+};
+struct ElevationTexts {
+    QRectF plot;  // the beam: length across, depth down
+    std::vector<ElevationText> labels;
+    ElevationText caption;
+};
+ElevationTexts LayOutElevationTexts(const QFontMetricsF& metrics, const QRectF& area, const section::Elevation& elevation,
+                                    bool usUnits);
 
 void PaintElevation(QPainter& painter, const QRectF& area, const section::Elevation& elevation, bool usUnits);
 

@@ -10,12 +10,33 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
 #include <QShortcut>
+#include <QSplitter>
+#include <QStyle>
 
 namespace {
+
+// The title bar and borders of a window the window manager has not framed yet: a common title
+// bar, so that a window sized to the screen keeps its own title on it.
+constexpr shell::PixelSize kDecorations{8, 34};
+// The panel as it opens (its width beside the form, its height below it) and at its least:
+// narrower, its tables would wrap every word; lower, the picture would be a thumbnail.
+constexpr shell::PixelSize kPanelPreferred{420, 640};
+constexpr shell::PixelSize kPanelLeast{360, 180};
+constexpr QSize kLeastWindow{320, 240};
+
+const QString kLayoutGroup = QStringLiteral("Window");
+const QString kGeometryKey = QStringLiteral("Geometry");
+const QString kBelowKey = QStringLiteral("PictureBelow");
+const QString kPanesKey = QStringLiteral("Panes");
+
+shell::PixelRect ToPixelRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+QRect ToQRect(const shell::PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
 QKeySequence KeyOf(const res::Accelerator& accelerator)
 {
@@ -71,7 +92,134 @@ CMainFrame::CMainFrame(CommandHandler onCommand, CloseQuery canClose)
     // The window takes the application's icon (icon 128), set once at start-up.
     BuildMenu();
     BuildAccelerators();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_splitter = QtChild<QSplitter>(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("FormAndPicture"));
+    setCentralWidget(m_splitter);
+    setMinimumSize(kLeastWindow);
+}
+
+void CMainFrame::SetForm(QWidget* form)
+{
+    m_form = form;
+    m_formArea = QtChild<QScrollArea>(m_splitter);
+    m_formArea->setObjectName(QStringLiteral("FormArea"));
+    m_formArea->setFrameShape(QFrame::NoFrame);
+    m_formArea->setWidgetResizable(false);  // the form keeps its dialog-unit size and scrolls
+    m_formArea->setWidget(form);
+    m_splitter->insertWidget(0, m_formArea);
+    m_splitter->setCollapsible(0, false);
+    m_splitter->setStretchFactor(0, 0);
+}
+
+void CMainFrame::SetPanel(QWidget* panel, std::function<void(bool below)> onPlace)
+{
+    m_panel = panel;
+    m_onPlace = std::move(onPlace);
+    m_splitter->addWidget(panel);
+    const int index = m_splitter->indexOf(panel);
+    m_splitter->setCollapsible(index, true);
+    m_splitter->setStretchFactor(index, 1);  // a larger window gives the picture the room
+}
+
+QRect CMainFrame::AvailableArea() const
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+shell::WindowNeeds CMainFrame::Needs() const
+{
+    shell::WindowNeeds needs;
+    if (m_form)
+        needs.form = {m_form->width(), m_form->height()};
+    needs.menuHeight = menuBar()->sizeHint().height();
+    const QRect frame = frameGeometry();
+    needs.decorations = isVisible() && frame.size() != size()
+                            ? shell::PixelSize{frame.width() - width(), frame.height() - height()}
+                            : kDecorations;
+    needs.divider = m_splitter->handleWidth();
+    needs.scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize least = m_panel ? m_panel->minimumSizeHint() : QSize();
+    needs.panelMinimum = {std::max(kPanelLeast.width, least.width()), std::max(kPanelLeast.height, 0)};
+    needs.panelPreferred = kPanelPreferred;
+    return needs;
+}
+
+void CMainFrame::Arrange(shell::PanelPlace place)
+{
+    const bool below = place == shell::PanelPlace::Below;
+    m_splitter->setOrientation(below ? Qt::Vertical : Qt::Horizontal);
+    if (m_onPlace)
+        m_onPlace(below);
+}
+
+void CMainFrame::FitToScreen(const QRect& available)
+{
+    const shell::WindowNeeds needs = Needs();
+    const shell::WindowPlan plan = shell::PlanWindow(needs, ToPixelRect(available));
+    Arrange(plan.place);
+    QRect window = ToQRect(plan.window);
+    if (isVisible())  // refitted while on screen: it stays where it is as far as the screen allows
+        window = ToQRect(shell::KeepOnScreen({x(), y(), window.width(), window.height()}, {}, needs.decorations,
+                                             ToPixelRect(available)));
+    setGeometry(window);
+    const bool beside = plan.place == shell::PanelPlace::Beside;
+    const int panes = (beside ? window.width() : window.height() - needs.menuHeight) - needs.divider;
+    m_splitter->setSizes({panes - plan.panelExtent, plan.panelExtent});
+}
+
+void CMainFrame::ShowPanel(bool shown)
+{
+    if (!m_panel)
+        return;
+    m_panel->setVisible(shown);
+    if (shown) {
+        setMinimumSize(kLeastWindow);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        FitToScreen(AvailableArea());
+    } else {
+        const shell::PixelSize form = shell::FormOnlySize(Needs(), ToPixelRect(AvailableArea()));
+        setFixedSize(form.width, form.height);
+    }
+}
+
+void CMainFrame::KeepLayoutIn(QSettings& settings)
+{
+    m_settings = &settings;
+    RestoreLayout(settings);
+}
+
+void CMainFrame::RestoreLayout(QSettings& settings)
+{
+    settings.beginGroup(kLayoutGroup);
+    const QRect stored = settings.value(kGeometryKey).toRect();
+    const bool below = settings.value(kBelowKey).toBool();
+    const QVariantList panes = settings.value(kPanesKey).toList();
+    settings.endGroup();
+    if (!stored.isValid() || panes.size() != 2) {
+        FitToScreen(AvailableArea());
+        return;
+    }
+    const QScreen* shown = QGuiApplication::screenAt(stored.center());
+    const QRect available = shown ? shown->availableGeometry() : AvailableArea();
+    const shell::WindowNeeds needs = Needs();
+    Arrange(below ? shell::PanelPlace::Below : shell::PanelPlace::Beside);
+    setGeometry(ToQRect(shell::KeepOnScreen(ToPixelRect(stored), {kLeastWindow.width(), kLeastWindow.height()},
+                                            needs.decorations, ToPixelRect(available))));
+    m_splitter->setSizes({panes[0].toInt(), panes[1].toInt()});
+}
+
+void CMainFrame::StoreLayout(QSettings& settings) const
+{
+    if (!m_panel || m_panel->isHidden())
+        return;  // the window fits the form alone: the layout to come back to is the last one shown
+    const QList<int> sizes = m_splitter->sizes();
+    settings.beginGroup(kLayoutGroup);
+    settings.setValue(kGeometryKey, geometry());
+    settings.setValue(kBelowKey, m_splitter->orientation() == Qt::Vertical);
+    settings.setValue(kPanesKey, QVariantList{sizes.value(0), sizes.value(1)});
+    settings.endGroup();
+    settings.sync();
 }
 
 QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text)
@@ -174,5 +322,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (m_settings)
+        StoreLayout(*m_settings);
     event->accept();
 }

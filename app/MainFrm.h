@@ -1,7 +1,14 @@
 #pragma once
-// CMainFrame: the main window. Menu 128 and accelerators 128 from the resources, the form as its
-// only content (no toolbar, no status bar), a size that fits the form, the document's title,
-// and the recent-file entries in place of the grayed "Recent File" item.
+// CMainFrame: the main window. Menu 128 and accelerators 128 from the resources, the form and
+// the picture panel as its content (no toolbar, no status bar), the document's title, and the
+// recent-file entries in place of the grayed "Recent File" item.
+//
+// The form sits in a scroll area at its dialog-unit size and is never squeezed or covered: the
+// panel shares the window with it across a divider the engineer can move, beside the form or
+// below it as the screen allows (shell::PlanWindow), and takes whatever the window gains. The
+// window's place, size and arrangement are kept with the user's settings.
+#include "shell/Screen.h"
+
 #include <QMainWindow>
 #include <functional>
 #include <map>
@@ -10,6 +17,9 @@
 
 class QAction;
 class QMenu;
+class QScrollArea;
+class QSettings;
+class QSplitter;
 
 class CMainFrame : public QMainWindow {
 public:
@@ -27,6 +37,24 @@ public:
     // The menu action of a command identifier (a recent-file entry only while it is shown).
     QAction* Action(int id) const;
 
+    // The form, the window's first pane, in a scroll area that never resizes it.
+    void SetForm(QWidget* form);
+    // The picture panel, the second pane; `onPlace` hears where it goes (true: below the form).
+    void SetPanel(QWidget* panel, std::function<void(bool below)> onPlace);
+    // Shows or hides the panel; hidden, the window fits the form alone and cannot grow.
+    void ShowPanel(bool shown);
+    // Sizes, places and arranges the window for a screen whose free area is `available`.
+    void FitToScreen(const QRect& available);
+    // Opens as last closed (kept inside the current screen), or fitted to the screen the first
+    // time; the layout is written back to `settings` when the window closes.
+    void KeepLayoutIn(QSettings& settings);
+    // What the window needs on a screen, measured from its widgets.
+    shell::WindowNeeds Needs() const;
+
+    QSplitter* Splitter() const { return m_splitter; }
+    QScrollArea* FormArea() const { return m_formArea; }
+    QWidget* Panel() const { return m_panel; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -37,6 +65,10 @@ private:
     // Names the action after its command, files it by identifier and sends its clicks to the
     // command handler.
     void Wire(QAction* action, int id);
+    void Arrange(shell::PanelPlace place);
+    void RestoreLayout(QSettings& settings);
+    void StoreLayout(QSettings& settings) const;
+    QRect AvailableArea() const;
 
     CommandHandler m_onCommand;
     CloseQuery m_canClose;
@@ -44,4 +76,10 @@ private:
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentPlaceholder = nullptr;
     std::vector<QAction*> m_recentActions;
+    QSplitter* m_splitter = nullptr;
+    QScrollArea* m_formArea = nullptr;
+    QWidget* m_form = nullptr;
+    QWidget* m_panel = nullptr;
+    std::function<void(bool below)> m_onPlace;
+    QSettings* m_settings = nullptr;
 };

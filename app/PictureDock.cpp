@@ -9,22 +9,14 @@
 #include "resources/ControlIds.h"
 #include "section/GridNavigation.h"
 
-#include <QDockWidget>
-
-#include <algorithm>
 #include <optional>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
-
-constexpr int kPictureWidth = 420;
-constexpr int kPictureHeight = 640;  // the window's height while the picture is shown
 
 QMenu* MenuHolding(const CMainFrame& frame, const QAction* action)
 {
@@ -39,15 +31,10 @@ QMenu* MenuHolding(const CMainFrame& frame, const QAction* action)
 PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view, QtUi& ui)
     : QObject(&frame), m_frame(frame), m_form(form), m_view(view), m_ui(ui)
 {
-    m_dock = QtChild<QDockWidget>(QStringLiteral("Section Picture"), &frame);
-    m_dock->setObjectName(QStringLiteral("SectionPictureDock"));
-    // Hidden and shown again from the View menu only, so the window follows every change.
-    m_dock->setFeatures(QDockWidget::DockWidgetMovable);
-    m_dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    m_panel = QtChild<PicturePanel>(m_dock);
-    m_dock->setWidget(m_panel);
-    m_panel->setMinimumWidth(kPictureWidth);
-    frame.addDockWidget(Qt::RightDockWidgetArea, m_dock);
+    m_panel = QtChild<PicturePanel>(&frame);
+    m_panel->setObjectName(QStringLiteral("SectionPicturePanel"));
+    // Below the form the panel is wide and low: the picture and the numbers go side by side.
+    frame.SetPanel(m_panel, [this](bool below) { m_panel->SetWide(below); });
 
     // File > Export Section Picture..., after Save As.
     if (QMenu* file = MenuHolding(frame, frame.Action(ids::kFileSaveAs))) {
@@ -66,10 +53,7 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
     viewMenu->addAction(m_viewAction);
     const QList<QAction*> menus = frame.menuBar()->actions();
     frame.menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, viewMenu);
-    QObject::connect(m_viewAction, &QAction::triggered, this, [this](bool shown) {
-        m_dock->setVisible(shown);
-        FitWindow(shown);
-    });
+    QObject::connect(m_viewAction, &QAction::triggered, this, [this](bool shown) { m_frame.ShowPanel(shown); });
 
     // Every edit of a box redraws after the form has handled it (the form connects its handler
     // first); a click on a position focuses the entry cell that sets it; the arrow keys move over
@@ -85,35 +69,10 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
     });
     m_panel->SetCellClick([this](int row, int column) { m_form.FocusControl(ids::GridCellId(row, column)); });
 
-    FitWindow(true);
-    // Once more when the window is on screen: the frame's layout settles only when it is shown.
-    QTimer::singleShot(0, this, [this] {
-        if (m_dock->isVisible())
-            FitWindow(true);
-    });
     Refresh();
 }
 
 void PictureDock::Refresh() { m_panel->Refresh(m_view); }
-
-void PictureDock::FitWindow(bool pictureShown)
-{
-    QLayout* layout = m_frame.layout();
-    if (pictureShown) {
-        layout->setSizeConstraint(QLayout::SetDefaultConstraint);
-        m_frame.setMinimumSize(0, 0);
-        m_frame.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        m_dock->setMinimumWidth(kPictureWidth);
-        m_frame.setMinimumSize(m_frame.minimumSizeHint());
-        m_frame.resize(std::max(m_frame.width(), m_form.width() + kPictureWidth + 16),
-                       std::max({m_frame.height(), m_frame.sizeHint().height(), kPictureHeight}));
-    } else {
-        layout->setSizeConstraint(QLayout::SetFixedSize);  // the window fits the form alone
-        m_frame.setMinimumSize(0, 0);
-        m_frame.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        layout->activate();
-    }
-}
 
 void PictureDock::Export()
 {

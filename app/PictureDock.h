@@ -1,9 +1,9 @@
 #pragma once
-// Puts the section picture beside the form: a dock on the right of the main window, shown by
-// default and hidden or shown again from the View menu; File > Export Section Picture...; the
-// arrow keys over the grid; a click on a strand position focuses its entry cell. While the
-// picture is shown the window can grow (the picture scales with it); hidden, the window fits the
-// form alone.
+// Puts the section picture beside the form: the main window's second pane (beside or below the
+// form, as the screen allows), shown by default and hidden or shown again from the View menu;
+// File > Export Section Picture...; the arrow keys over the grid; a click on a strand position
+// focuses its entry cell. While the picture is shown the window can grow (the picture scales
+// with it); hidden, the window fits the form alone.
 #include <QObject>
 
 class CMainFrame;
@@ -11,7 +11,6 @@ class CTendraView;
 class FormWindow;
 class PicturePanel;
 class QAction;
-class QDockWidget;
 class QtUi;
 
 class PictureDock : public QObject {
@@ -23,7 +22,6 @@ public:
     void Refresh();
 
     PicturePanel* Panel() const { return m_panel; }
-    QDockWidget* Dock() const { return m_dock; }
     // View > Section Picture: checked while the picture is shown.
     QAction* ViewAction() const { return m_viewAction; }
 
@@ -31,14 +29,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FitWindow(bool pictureShown);
     void Export();
 
     CMainFrame& m_frame;
     FormWindow& m_form;
     CTendraView& m_view;
     QtUi& m_ui;
-    QDockWidget* m_dock;
     QAction* m_viewAction = nullptr;
     PicturePanel* m_panel;
 };

@@ -12,14 +12,17 @@
 
 #include <QFrame>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent)
 {
     auto* layout = QtChild<QVBoxLayout>(this);
+    m_layout = layout;
     layout->setContentsMargins(4, 4, 4, 4);
     m_tabs = QtChild<QTabWidget>(this);
     m_picture = QtChild<SectionPicture>(m_tabs);
@@ -30,8 +33,11 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent)
 
     // The numbers and the checks scroll below the picture, so the picture keeps its room.
     auto* scroll = QtChild<QScrollArea>(this);
+    m_details = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // They wrap to the width and scroll down; sideways the area is as wide as they need.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* details = QtChild<QWidget>(scroll);
     auto* detailsLayout = QtChild<QVBoxLayout>(details);
     detailsLayout->setContentsMargins(0, 0, 0, 0);
@@ -44,6 +50,20 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent)
     m_checks = QtChild<TextTable>(TextTable::Form::Grid, details);
     m_checks->SetHeading(QStringLiteral("Advisory checks"), QStringLiteral(" (never block anything)"));
     detailsLayout->addWidget(m_checks, 1);
+    FitDetails();
+}
+
+void PicturePanel::SetWide(bool wide)
+{
+    m_layout->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+void PicturePanel::FitDetails()
+{
+    const int least = std::max(m_summary->minimumSizeHint().width(), m_checks->minimumSizeHint().width())
+                      + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (m_details->minimumWidth() != least)
+        m_details->setMinimumWidth(least);
 }
 
 const section::SectionInput& PicturePanel::Input() const { return m_picture->Input(); }
@@ -74,4 +94,5 @@ void PicturePanel::Refresh(const CTendraView& view)
         checks.push_back(std::move(shown));
     }
     m_checks->SetRows(std::move(checks));
+    FitDetails();
 }

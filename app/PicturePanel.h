@@ -1,6 +1,8 @@
 #pragma once
 // The panel beside the form: the section picture and the elevation on two tabs, the summary
-// numbers under them and the advisory checks as a table. Refresh reads the form's working copy.
+// numbers under them (or beside them when the panel is wide and low) and the advisory checks as
+// a table. Refresh reads the form's working copy. The panel is never narrower than its texts
+// need: no word of the numbers or the checks is cut, they wrap or scroll down instead.
 #include "app/TextTable.h"
 #include "section/CheckSettings.h"
 #include "section/SectionModel.h"
@@ -10,6 +12,8 @@
 
 class CTendraView;
 class ElevationView;
+class QBoxLayout;
+class QScrollArea;
 class QTabWidget;
 class SectionPicture;
 
@@ -21,6 +25,8 @@ public:
     void Refresh(const CTendraView& view);
     // Receives the entry cell (form row 1..9, column 0..20) of a clicked strand position.
     void SetCellClick(std::function<void(int row, int column)> handler);
+    // Wide: the numbers and checks beside the pictures instead of under them.
+    void SetWide(bool wide);
 
     SectionPicture* Picture() const { return m_picture; }
     ElevationView* Elevation() const { return m_elevation; }
@@ -33,6 +39,10 @@ public:
     const section::CheckSettings& CheckSettings() const { return m_checkSettings; }
 
 private:
+    void FitDetails();
+
+    QBoxLayout* m_layout;
+    QScrollArea* m_details;
     QTabWidget* m_tabs;
     SectionPicture* m_picture;
     ElevationView* m_elevation;

@@ -16,7 +16,13 @@
 namespace {
 
 constexpr double kMargin = 14.0;
-constexpr double kLegendHeight = 50.0;  // two lines of legend beside the scale bar
+constexpr double kLegendLeast = 50.0;  // two lines of legend beside the scale bar
+
+// The band under the drawing for the scale bar and two lines of legend, in the font they use.
+double LegendHeight(const QFont& font)
+{
+    return std::max(kLegendLeast, 2 * QFontMetricsF(font).lineSpacing() + 18);
+}
 
 using namespace picture;
 
@@ -31,10 +37,10 @@ struct Mapping {
     section::Point Unmap(QPointF q) const { return {left + (q.x() - origin.x()) / scale, bottom + (origin.y() - q.y()) / scale}; }
 };
 
-Mapping MappingFor(const QRectF& area, const section::SectionGeometry& geometry)
+Mapping MappingFor(const QRectF& area, const section::SectionGeometry& geometry, const QFont& font)
 {
     const section::Bounds& b = geometry.bounds;
-    const QRectF drawing = area.adjusted(kMargin, kMargin, -kMargin, -kMargin - kLegendHeight);
+    const QRectF drawing = area.adjusted(kMargin, kMargin, -kMargin, -kMargin - LegendHeight(font));
     // A section with no extent in one direction still gets a sensible scale.
     const double width = std::max(b.Width(), 1e-9);
     const double height = std::max(b.Height(), 1e-9);
@@ -103,21 +109,26 @@ double NiceLength(double target)
     return 10.0 * power;
 }
 
-void DrawScaleBar(QPainter& p, const QRectF& area, const Mapping& m, double perLength, bool us)
+// Draws the scale bar and returns where it ends on the right, its label included.
+double DrawScaleBar(QPainter& p, const QRectF& area, const Mapping& m, double perLength, bool us)
 {
     const double pixelsPerUnit = m.scale / perLength;  // per inch or millimetre
     const double length = NiceLength(90.0 / pixelsPerUnit);
     const double pixels = length * pixelsPerUnit;
-    const QPointF start(area.left() + kMargin, area.bottom() - kLegendHeight + 4);
+    const QPointF start(area.left() + kMargin, area.bottom() - LegendHeight(p.font()) + 4);
     p.setPen(QPen(Qt::black, 1.2));
     p.drawLine(start, start + QPointF(pixels, 0));
     p.drawLine(start + QPointF(0, -4), start + QPointF(0, 4));
     p.drawLine(start + QPointF(pixels, -4), start + QPointF(pixels, 4));
-    p.drawText(QRectF(start.x(), start.y() + 3, pixels + 60, 14), Qt::AlignLeft | Qt::AlignTop,
-               QString::fromLatin1(fw::FormatShortest(length) + (us ? " in" : " mm")));
+    // The label's box from the font it is drawn in (a page of a PDF draws at many more pixels).
+    const QString label = QString::fromLatin1(fw::FormatShortest(length) + (us ? " in" : " mm"));
+    const QFontMetricsF metrics(p.font());
+    const double labelWidth = std::max(pixels, metrics.horizontalAdvance(label) + 2);
+    p.drawText(QRectF(start.x(), start.y() + 3, labelWidth, metrics.height() + 1), Qt::AlignLeft | Qt::AlignTop, label);
+    return start.x() + labelWidth;
 }
 
-void DrawLegend(QPainter& p, const QRectF& area, const section::SectionGeometry& geometry)
+void DrawLegend(QPainter& p, const QRectF& area, const section::SectionGeometry& geometry, double scaleBarEnd)
 {
     std::array<bool, 10> groups{};
     for (const section::StrandMark& s : geometry.strands)
@@ -125,9 +136,9 @@ void DrawLegend(QPainter& p, const QRectF& area, const section::SectionGeometry&
             groups[static_cast<std::size_t>(s.group)] = true;
 
     const QFontMetricsF metrics(p.font());
-    const double firstX = area.left() + kMargin + 130;
+    const double firstX = std::max(area.left() + kMargin + 130, scaleBarEnd + 16);
     double x = firstX;
-    double y = area.bottom() - kLegendHeight + 8;
+    double y = area.bottom() - LegendHeight(p.font()) + 8;
     const auto item = [&](const QString& label, auto draw) {
         const double width = 26 + metrics.horizontalAdvance(label);
         if (x + width > area.right() - kMargin && x > firstX) {
@@ -159,7 +170,85 @@ void DrawLegend(QPainter& p, const QRectF& area, const section::SectionGeometry&
 
 } // namespace
 
+std::vector<QRectF> GroupDigitBoxes(const std::vector<QPointF>& centres, const std::vector<bool>& debonded, double r,
+                                    const QSizeF& digit)
+{
+    std::vector<QRectF> boxes(centres.size());
+    const double w = digit.width();
+    const double h = digit.height();
+    const bool inside = 2 * r >= 1.1 * std::max(w, h);
+    // Sides in order of preference, as offsets of the box's centre in radii and half boxes.
+    struct Side {
+        double rx, ry, bx, by;
+    };
+    static constexpr Side kSides[] = {{1, 0, 1, 0},   {-1, 0, -1, 0}, {0, -1, 0, -1}, {0, 1, 0, 1},
+                                      {0.7, -0.7, 1, -1}, {-0.7, -0.7, -1, -1}, {0.7, 0.7, 1, 1}, {-0.7, 0.7, -1, 1}};
+    const auto covers = [&](const QRectF& box, std::size_t self) {
+        for (std::size_t j = 0; j < centres.size(); ++j)
+            if (j != self && box.intersects(QRectF(centres[j].x() - r, centres[j].y() - r, 2 * r, 2 * r)))
+                return true;
+        for (std::size_t j = 0; j < self; ++j)
+            if (!boxes[j].isEmpty() && box.intersects(boxes[j]))
+                return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        if (!debonded[i])
+            continue;
+        const QPointF at = centres[i];
+        const auto boxAt = [&](const Side& side) {
+            const QPointF centre = at + QPointF(side.rx * (r + 1) + side.bx * w / 2, side.ry * (r + 1) + side.by * h / 2);
+            return QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h);
+        };
+        if (inside) {
+            boxes[i] = QRectF(at.x() - w / 2, at.y() - h / 2, w, h);
+            continue;
+        }
+        boxes[i] = boxAt(kSides[0]);
+        for (const Side& side : kSides) {
+            if (const QRectF box = boxAt(side); !covers(box, i)) {
+                boxes[i] = box;
+                break;
+            }
+        }
+    }
+    return boxes;
+}
+
 namespace {
+
+// The group digits of the debonded strands, over every strand so that none hides under another.
+void DrawGroupDigits(QPainter& painter, const section::SectionGeometry& geometry, const Mapping& m, double r)
+{
+    std::vector<QPointF> centres;
+    std::vector<bool> debonded;
+    for (const section::StrandMark& strand : geometry.strands) {
+        centres.push_back(m.Map(strand.at));
+        debonded.push_back(strand.kind == section::StrandKind::Debonded);
+    }
+    if (std::find(debonded.begin(), debonded.end(), true) == debonded.end())
+        return;
+    painter.save();
+    QFont small = painter.font();
+    small.setPointSizeF(std::clamp(r * 0.95, 6.5, 9.0));
+    painter.setFont(small);
+    const QFontMetricsF metrics(small);
+    const QSizeF digit(metrics.horizontalAdvance(QLatin1Char('0')) + 2, metrics.height());
+    const std::vector<QRectF> boxes = GroupDigitBoxes(centres, debonded, r, digit);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!debonded[i])
+            continue;
+        const int group = geometry.strands[i].group;
+        if (!boxes[i].contains(centres[i])) {  // beside its ring: on a plate, readable over anything
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 255, 255, 230));
+            painter.drawRoundedRect(boxes[i], 2, 2);
+        }
+        painter.setPen(GroupColour(group));
+        painter.drawText(boxes[i], Qt::AlignCenter, QString::number(group));
+    }
+    painter.restore();
+}
 
 // The outline of a section drawn to `m`.
 QPolygonF OutlineOf(const section::SectionGeometry& geometry, const Mapping& m)
@@ -199,21 +288,9 @@ void PaintMarks(QPainter& painter, const QRectF& area, const section::SectionInp
     for (const section::PositionMark& blocked : geometry.blockedPositions)
         DrawCross(painter, m.Map(blocked.at), r * 0.6);
 
-    QFont small = painter.font();
-    small.setPointSizeF(std::clamp(r * 0.95, 5.0, 9.0));
-    for (const section::StrandMark& strand : geometry.strands) {
-        const QPointF at = m.Map(strand.at);
-        DrawStrand(painter, at, r, strand.kind, strand.group);
-        if (strand.kind == section::StrandKind::Debonded) {
-            // The group number inside the ring, or beside it when the ring is too small.
-            painter.save();
-            painter.setFont(small);
-            painter.setPen(GroupColour(strand.group));
-            const QRectF box = r >= 5 ? QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r) : QRectF(at.x() + r, at.y() - 8, 16, 10);
-            painter.drawText(box, Qt::AlignCenter, QString::number(strand.group));
-            painter.restore();
-        }
-    }
+    for (const section::StrandMark& strand : geometry.strands)
+        DrawStrand(painter, m.Map(strand.at), r, strand.kind, strand.group);
+    DrawGroupDigits(painter, geometry, m, r);
 
     // Centroid of the strands at midspan, and of the section when an outline was read.
     if (summary.centroidMidspan && !geometry.strands.empty()) {
@@ -232,8 +309,8 @@ void PaintMarks(QPainter& painter, const QRectF& area, const section::SectionInp
         painter.drawLine(QPointF(outline.left() - 6, y), QPointF(outline.right() + 6, y));
     }
 
-    DrawScaleBar(painter, area, m, perLength, input.usUnits);
-    DrawLegend(painter, area, geometry);
+    const double scaleBarEnd = DrawScaleBar(painter, area, m, perLength, input.usUnits);
+    DrawLegend(painter, area, geometry, scaleBarEnd);
 }
 
 } // namespace
@@ -243,7 +320,7 @@ void PaintSection(QPainter& painter, const QRectF& area, const section::SectionI
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const Mapping m = MappingFor(area, geometry);
+    const Mapping m = MappingFor(area, geometry, painter.font());
     PaintGround(painter, area, geometry, m);
     PaintMarks(painter, area, input, geometry, section::Summarise(input, geometry), m);
     painter.restore();
@@ -267,7 +344,7 @@ void SectionPicture::SetSection(section::SectionInput input)
 
 QPointF SectionPicture::PointOf(int column, int row) const
 {
-    return MappingFor(QRectF(rect()), m_geometry).Map(section::StrandPosition(m_input, m_geometry.originX, column, row));
+    return MappingFor(QRectF(rect()), m_geometry, font()).Map(section::StrandPosition(m_input, m_geometry.originX, column, row));
 }
 
 void SectionPicture::paintEvent(QPaintEvent*)
@@ -277,7 +354,7 @@ void SectionPicture::paintEvent(QPaintEvent*)
     if (width() <= 0 || height() <= 0)
         return;
     const QRectF area(rect());
-    const Mapping m = MappingFor(area, m_geometry);
+    const Mapping m = MappingFor(area, m_geometry, font());
     const auto samePoints = [](const std::vector<section::Point>& a, const std::vector<section::Point>& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                           [](const section::Point& p, const section::Point& q) { return p.x == q.x && p.y == q.y; });
@@ -305,7 +382,7 @@ void SectionPicture::paintEvent(QPaintEvent*)
 
 void SectionPicture::mousePressEvent(QMouseEvent* event)
 {
-    const section::Point at = MappingFor(QRectF(rect()), m_geometry).Unmap(event->position());
+    const section::Point at = MappingFor(QRectF(rect()), m_geometry, font()).Unmap(event->position());
     if (const auto position = section::PositionAt(m_geometry, m_input, at); position && m_onCell) {
         m_onCell(position->entryRow, position->entryColumn);
         event->accept();

@@ -9,8 +9,17 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QPainter;
+
+// Where the group digit of each debonded strand goes (`centres` and `debonded` side by side, the
+// strands drawn with radius `r`, a digit `digit` in size): inside its ring when the ring holds it,
+// else beside it on the first side (right, left, above, below, then the diagonals) that covers no
+// other strand and no other digit, else to its right. Strands that are not debonded get an empty
+// box. The digits are drawn over all the strands, on a white plate, so none hides under another.
+std::vector<QRectF> GroupDigitBoxes(const std::vector<QPointF>& centres, const std::vector<bool>& debonded, double r,
+                                    const QSizeF& digit);
 
 // Draws the picture of `geometry` into `area` (true proportions, centred).
 void PaintSection(QPainter& painter, const QRectF& area, const section::SectionInput& input,

@@ -58,9 +58,10 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
                                            [this] { return m_session->CanCloseFrame(); });
     m_form = QtChild<FormWindow>(m_session->View().Controls(), res::kDialog101, [this](int id) { OnCommand(id); },
                                  m_frame.get());
-    m_frame->setCentralWidget(m_form);
+    m_frame->SetForm(m_form);
     m_picture = QtChild<PictureDock>(*m_frame, *m_form, m_session->View(), m_ui);
     AddChecksMenu(*m_frame, *m_picture, m_ui, m_settings);
+    m_frame->KeepLayoutIn(m_settings);  // as last closed, or fitted to the screen
     m_ui.SetWindow(m_frame.get());
     m_ui.SetFocusHandler([this](int id) {
         if (m_form)

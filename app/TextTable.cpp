@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -65,7 +67,10 @@ int WrapTo(QTextLayout& text, int width)
 
 TextTable::TextTable(Form form, QWidget* parent) : QWidget(parent), m_form(form)
 {
-    setSizePolicy(QSizePolicy::Preferred, form == Form::Grid ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    // The height follows the width in both forms: Numbers stack their values when narrow.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 TextTable::~TextTable() = default;
@@ -86,10 +91,11 @@ void TextTable::SetRows(std::vector<Row> rows)
     // The layout around is asked again only when the size this table needs has changed.
     const QSize oldNatural = m_form == Form::Numbers ? NaturalSize() : QSize();
     const int oldHeight = m_form == Form::Grid && isVisible() ? heightForWidth(width()) : -1;
+    const int oldLeast = LeastWidth();
     m_rows = std::move(rows);
     Forget();
-    const bool resized = m_form == Form::Numbers ? NaturalSize() != oldNatural
-                                                 : oldHeight < 0 || heightForWidth(width()) != oldHeight;
+    const bool resized = LeastWidth() != oldLeast || (m_form == Form::Numbers ? NaturalSize() != oldNatural
+                                                                                : oldHeight < 0 || heightForWidth(width()) != oldHeight);
     if (resized)
         updateGeometry();
     update();
@@ -106,6 +112,7 @@ QString TextTable::text() const
 void TextTable::Forget()
 {
     m_natural = QSize();
+    m_least = -1;
     m_layouts.clear();
     m_shaped.clear();
     m_shapedWidth = -1;
@@ -138,6 +145,57 @@ QSize TextTable::NaturalSize() const
     const int rows = static_cast<int>(m_rows.size());
     m_natural = QSize(left + metrics.horizontalAdvance(QLatin1Char(' ')) + right + 4, rows * (metrics.lineSpacing() + 2) + 1);
     return m_natural;
+}
+
+int TextTable::Latin1Width(QStringView text) const
+{
+    std::string latin1;
+    latin1.reserve(static_cast<std::size_t>(text.size()));
+    std::optional<QFontMetricsF> metrics;
+    for (const QChar c : text) {
+        const char byte = static_cast<char>(c.unicode() < 256 ? c.unicode() : '?');
+        int& advance = m_advances[static_cast<unsigned char>(byte)];
+        if (advance == 0) {
+            if (!metrics)
+                metrics.emplace(font());
+            advance = std::max(1, static_cast<int>(std::ceil(metrics->horizontalAdvance(QChar(byte)) * shell::kSubpixels)));
+        }
+        latin1 += byte;
+    }
+    return shell::TextWidth(latin1, m_advances);
+}
+
+int TextTable::LeastWidth() const
+{
+    if (m_least >= 0)
+        return m_least;
+    const auto widest = [&](const std::vector<Line>& lines, bool byWord) {
+        int width = 0;
+        for (const Line& line : lines) {
+            if (!byWord) {
+                width = std::max(width, Latin1Width(line.text));
+                continue;
+            }
+            for (const QStringView word : QStringView(line.text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                width = std::max(width, Latin1Width(word));
+        }
+        return width;
+    };
+    int least = 0;
+    if (m_form == Form::Numbers) {
+        for (const Row& row : m_rows)
+            least = std::max({least, widest(row.left, false), widest(row.right, false)});
+        least += 4;
+    } else {
+        // The columns' text widths as TextWidths gives them, solved for the table's width.
+        least = std::max(kMinGridWidth, Latin1Width(m_headingTitle) + Latin1Width(m_headingNote));
+        for (const Row& row : m_rows) {
+            least = std::max(least, static_cast<int>(std::ceil((widest(row.left, true) + 2 * kPadding + 2) / kLeftShare)));
+            least = std::max(least, static_cast<int>(std::ceil((widest(row.right, true) + 2 * kPadding + 3) / (1 - kLeftShare))));
+        }
+    }
+    m_least = least;
+    return m_least;
 }
 
 int TextTable::HeadingHeight() const
@@ -184,7 +242,7 @@ const TextTable::GridLayout& TextTable::LayoutAt(int width) const
 int TextTable::heightForWidth(int width) const
 {
     if (m_form == Form::Numbers)
-        return NaturalSize().height();
+        return Stacked(width) ? 2 * (NaturalSize().height() - 1) + 1 : NaturalSize().height();
     return HeadingHeight() + LayoutAt(std::max(width, 1)).height;
 }
 
@@ -198,8 +256,8 @@ QSize TextTable::sizeHint() const
 QSize TextTable::minimumSizeHint() const
 {
     if (m_form == Form::Numbers)
-        return NaturalSize();
-    return {kMinGridWidth, HeadingHeight()};
+        return {LeastWidth(), NaturalSize().height()};
+    return {LeastWidth(), HeadingHeight()};
 }
 
 void TextTable::paintEvent(QPaintEvent* event)
@@ -215,16 +273,20 @@ void TextTable::paintEvent(QPaintEvent* event)
         for (const Row& row : m_rows)
             if (!row.left.empty())
                 left = std::max(left, metrics.horizontalAdvance(row.left.front().text));
-        const int rowHeight = metrics.lineSpacing() + 2;
-        const int valueRight = NaturalSize().width() - 2;
+        const int lineHeight = metrics.lineSpacing() + 2;
+        const bool stacked = Stacked(width());
+        const int rowHeight = stacked ? 2 * lineHeight : lineHeight;
+        const int valueRight = (stacked ? width() : NaturalSize().width()) - 2;
+        const int valueLeft = stacked ? 2 : left + 2;
         int y = 1;
         for (const Row& row : m_rows) {
             if (y < dirty.bottom() + 1 && y + rowHeight > dirty.top()) {
                 if (!row.left.empty())
-                    painter.drawText(QRect(2, y, left, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, row.left.front().text);
+                    painter.drawText(QRect(2, y, stacked ? valueRight - 2 : left, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                                     row.left.front().text);
                 if (!row.right.empty())
-                    painter.drawText(QRect(left + 2, y, valueRight - left - 2, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                                     row.right.front().text);
+                    painter.drawText(QRect(valueLeft, stacked ? y + lineHeight : y, valueRight - valueLeft, lineHeight),
+                                     Qt::AlignRight | Qt::AlignVCenter, row.right.front().text);
             }
             y += rowHeight;
         }
@@ -290,6 +352,7 @@ void TextTable::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         Forget();
+        m_advances = {};
         updateGeometry();
     }
     QWidget::changeEvent(event);

@@ -5,8 +5,12 @@
 // metrics, shapes the texts of a grid once and only wraps them again for another width,
 // remembers the measures per width and, when a new set of rows equals the shown one, does
 // nothing at all.
+#include "shell/Screen.h"
+
 #include <QString>
 #include <QWidget>
+
+#include <array>
 
 #include <memory>
 #include <utility>
@@ -28,8 +32,10 @@ public:
         bool operator==(const Row&) const = default;
     };
     // Numbers: two columns of their natural width, the right one right-aligned, one line per
-    // text. Grid: a heading above a ruled table whose left column takes 60% of the width; texts
-    // wrap at word boundaries and the height follows the width.
+    // text; narrower than that, each value goes on a line of its own under its label. Grid: a
+    // heading above a ruled table whose left column takes 60% of the width; texts wrap at word
+    // boundaries and the height follows the width. Either is never narrower than its texts need
+    // (its longest text or word), so no text is ever cut.
     enum class Form { Numbers, Grid };
 
     explicit TextTable(Form form, QWidget* parent = nullptr);
@@ -45,7 +51,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return m_form == Form::Grid; }
+    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 protected:
@@ -63,10 +69,18 @@ private:
         int height = 0;
     };
     QSize NaturalSize() const;
+    // The least width at which every text fits: Numbers, its longest label or value; Grid, its
+    // heading and, in each column, its longest word.
+    int LeastWidth() const;
+    // Numbers: whether the values go under their labels at this width.
+    bool Stacked(int width) const { return width < NaturalSize().width(); }
     const GridLayout& LayoutAt(int width) const;
     // The grid's texts shaped once, in the order of GridLayout::lineHeights: wrapping them at
     // another width lays out their lines again without shaping the glyphs again.
     const std::vector<std::unique_ptr<QTextLayout>>& Shaped() const;
+    // The width of a Latin-1 text in this table's font from the advances of its characters,
+    // each measured once: a word's width without shaping it.
+    int Latin1Width(QStringView text) const;
     int HeadingHeight() const;
     void Forget();
 
@@ -75,6 +89,8 @@ private:
     QString m_headingNote;
     std::vector<Row> m_rows;
     mutable QSize m_natural;                  // Numbers: empty until measured
+    mutable int m_least = -1;                 // LeastWidth; -1 until measured
+    mutable shell::CharAdvances m_advances{}; // of the font, in 64ths of a pixel; 0 = not yet measured
     mutable std::vector<GridLayout> m_layouts; // Grid: the few widths asked about, newest last
     mutable std::vector<std::unique_ptr<QTextLayout>> m_shaped;
     mutable int m_shapedWidth = -1;           // Grid: the table width m_shaped is wrapped at

@@ -1,8 +1,8 @@
 // A second floor of the window's start-up: the Qt widgets the program's first frame shows, with
 // none of the program's own work. A main window of the given size with a menu bar of three menus,
 // the form's controls named on the command line made from the form's template as the program
-// makes them, and a dock holding an empty tab widget and an empty scroll area where the section
-// picture sits. It ends as soon as it has been painted, as `tendra` does with
+// makes them, in a scroll area, and beside it across a splitter a panel holding an empty tab
+// widget and an empty scroll area where the section picture sits. It ends as soon as it has been painted, as `tendra` does with
 // TENDRA_QUIT_AFTER_FIRST_PAINT=1, which prints the list of controls its window shows.
 //
 //   tendra_widgets_window WIDTHxHEIGHT ID,ID,...
@@ -11,10 +11,10 @@
 #include "resources/Dialog101.h"
 
 #include <QApplication>
-#include <QDockWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -53,18 +53,22 @@ int main(int argc, char* argv[])
             CreateControlWidget(control, units, form)->setHidden(false);
     }
     form->setFixedSize(units.X(res::kDialog101.width), units.Y(res::kDialog101.height));
-    window.setCentralWidget(form);
+    auto* splitter = new QSplitter(Qt::Horizontal, &window);
+    auto* formArea = new QScrollArea(splitter);
+    formArea->setFrameShape(QFrame::NoFrame);
+    formArea->setWidget(form);
+    splitter->addWidget(formArea);
+    window.setCentralWidget(splitter);
 
-    auto* dock = new QDockWidget(QStringLiteral("Section Picture"), &window);
-    auto* panel = new QWidget(dock);
+    auto* panel = new QWidget(splitter);
     auto* layout = new QVBoxLayout(panel);
     auto* tabs = new QTabWidget(panel);
     tabs->addTab(new QWidget(tabs), QStringLiteral("Section"));
     tabs->addTab(new QWidget(tabs), QStringLiteral("Elevation"));
     layout->addWidget(tabs, 3);
     layout->addWidget(new QScrollArea(panel), 2);
-    dock->setWidget(panel);
-    window.addDockWidget(Qt::RightDockWidgetArea, dock);
+    splitter->addWidget(panel);
+    splitter->setStretchFactor(1, 1);
 
     window.setFixedSize(width, height);
     window.show();

@@ -97,6 +97,83 @@ std::optional<int> WrappedLineCount(std::string_view text, int width, const Char
     return lines;
 }
 
+namespace {
+
+// The room for the window's content: the free area less the window manager's decorations.
+PixelSize RoomIn(const PixelRect& available, const PixelSize& decorations)
+{
+    return {std::max(0, available.width - decorations.width), std::max(0, available.height - decorations.height)};
+}
+
+// A content area of `size` centred in the free area, below its title bar.
+PixelRect Centred(const PixelSize& size, const PixelSize& decorations, const PixelRect& available)
+{
+    const PixelSize room = RoomIn(available, decorations);
+    const int border = decorations.width / 2;
+    return {available.x + border + std::max(0, room.width - size.width) / 2,
+            available.y + (decorations.height - border) + std::max(0, room.height - size.height) / 2, size.width,
+            size.height};
+}
+
+} // namespace
+
+WindowPlan PlanWindow(const WindowNeeds& needs, const PixelRect& available)
+{
+    const PixelSize room = RoomIn(available, needs.decorations);
+    const PixelSize content{needs.form.width, needs.menuHeight + needs.form.height};
+    WindowPlan plan;
+    PixelSize size;
+    const int besideRoom = room.width - content.width - needs.divider;
+    const int belowRoom = room.height - content.height - needs.divider;
+    if (content.width > room.width || content.height > room.height) {
+        // Even the form does not fit: the window takes the screen and the form scrolls in it.
+        plan.formScrolls = true;
+        plan.place = PanelPlace::Below;
+        size = {std::min(room.width, content.width + needs.scrollBar),
+                std::min(room.height, content.height + needs.divider + needs.scrollBar)};
+    } else if (besideRoom >= needs.panelMinimum.width) {
+        plan.place = PanelPlace::Beside;
+        plan.panelExtent = std::min(std::max(needs.panelPreferred.width, needs.panelMinimum.width), besideRoom);
+        size = {content.width + needs.divider + plan.panelExtent,
+                std::clamp(needs.menuHeight + needs.panelPreferred.height, content.height, room.height)};
+    } else if (belowRoom >= needs.panelMinimum.height) {
+        plan.place = PanelPlace::Below;
+        plan.panelExtent = std::min(std::max(needs.panelPreferred.height, needs.panelMinimum.height), belowRoom);
+        size = {content.width, content.height + needs.divider + plan.panelExtent};
+    } else {
+        // No legible room either way: the panel starts collapsed on the side with more room,
+        // its divider at the edge for the engineer to drag.
+        plan.place = besideRoom >= belowRoom ? PanelPlace::Beside : PanelPlace::Below;
+        size = plan.place == PanelPlace::Beside ? PixelSize{content.width + needs.divider, content.height}
+                                                : PixelSize{content.width, content.height + needs.divider};
+        size = {std::min(size.width, room.width), std::min(size.height, room.height)};
+    }
+    plan.window = Centred(size, needs.decorations, available);
+    return plan;
+}
+
+PixelSize FormOnlySize(const WindowNeeds& needs, const PixelRect& available)
+{
+    const PixelSize room = RoomIn(available, needs.decorations);
+    const PixelSize content{needs.form.width, needs.menuHeight + needs.form.height};
+    if (content.width <= room.width && content.height <= room.height)
+        return content;
+    return {std::min(room.width, content.width + needs.scrollBar), std::min(room.height, content.height + needs.scrollBar)};
+}
+
+PixelRect KeepOnScreen(const PixelRect& stored, const PixelSize& minimum, const PixelSize& decorations,
+                       const PixelRect& available)
+{
+    const PixelSize room = RoomIn(available, decorations);
+    const int width = std::min(std::max(stored.width, minimum.width), room.width);
+    const int height = std::min(std::max(stored.height, minimum.height), room.height);
+    const int border = decorations.width / 2;
+    const int left = available.x + border;
+    const int top = available.y + decorations.height - border;
+    return {std::clamp(stored.x, left, left + room.width - width), std::clamp(stored.y, top, top + room.height - height), width,
+            height};
+}
+
 bool AcceptsInput(int limit, std::string_view before, std::string_view after)
 {
     return limit <= 0 || after == before || after.size() <= static_cast<std::size_t>(limit) || after.size() < before.size();

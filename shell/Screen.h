@@ -1,6 +1,7 @@
 #pragma once
-// Toolkit-free rules of the program on screen: placing controls from dialog units, the input
-// limit of an edit box, and the texts of the title bar and of messages.
+// Toolkit-free rules of the program on screen: placing controls from dialog units, the window's
+// size and arrangement on a screen, the input limit of an edit box, and the texts of the title
+// bar and of messages.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -15,6 +16,12 @@ struct PixelRect {
     int width = 0;
     int height = 0;
     bool operator==(const PixelRect&) const = default;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
 };
 
 // Dialog units of a font: horizontally a quarter of the average character width, vertically an
@@ -51,6 +58,39 @@ using CharAdvances = std::array<int, 256>;
 std::optional<int> WrappedLineCount(std::string_view text, int width, const CharAdvances& advances);
 // The width of `text` on one line in whole pixels, rounded up.
 int TextWidth(std::string_view text, const CharAdvances& advances);
+
+// The main window on a screen. Every size is in the screen's logical pixels (a scale factor
+// shrinks the screen, not the form). The form keeps its dialog-unit size: it is never squeezed
+// and nothing is laid over it; the picture panel takes the room left beside or below it, or
+// starts collapsed when neither leaves it a legible size; a form larger than the screen scrolls.
+enum class PanelPlace { Beside, Below };
+
+struct WindowNeeds {
+    PixelSize form;            // the form at its dialog-unit size
+    int menuHeight = 0;        // the menu bar above the content
+    PixelSize decorations;     // the title bar and borders the window manager adds
+    int divider = 0;           // the divider between form and panel
+    int scrollBar = 0;         // a scroll bar's breadth, taken when the form scrolls
+    PixelSize panelMinimum;    // the smallest legible panel: its width beside, its height below
+    PixelSize panelPreferred;  // the panel as it opens: its width beside, its height below
+};
+
+struct WindowPlan {
+    PixelRect window;  // the window's content (menu bar included) in screen coordinates
+    PanelPlace place = PanelPlace::Beside;
+    int panelExtent = 0;  // the panel's width beside or height below; 0 = collapsed
+    bool formScrolls = false;
+    bool operator==(const WindowPlan&) const = default;
+};
+
+// The window as it opens on a screen whose free area (without task bars) is `available`.
+WindowPlan PlanWindow(const WindowNeeds& needs, const PixelRect& available);
+// The content area's size while the panel is hidden: the form alone, as far as the screen allows.
+PixelSize FormOnlySize(const WindowNeeds& needs, const PixelRect& available);
+// A window remembered from an earlier run, brought onto the screen it opens on: no larger than
+// the free area less the decorations, no smaller than `minimum`, and moved inside that area.
+PixelRect KeepOnScreen(const PixelRect& stored, const PixelSize& minimum, const PixelSize& decorations,
+                       const PixelRect& available);
 
 // Whether an edit box holding `before` may take an edit of the engineer that leaves `after`:
 // within the limit (0 = no limit), or only shortening a longer text the program put there. The

@@ -11,16 +11,18 @@
 #include "app/PictureExport.h"
 #include "app/PicturePanel.h"
 #include "app/SectionPicture.h"
+#include "document/TendraDoc.h"
+#include "section/Elevation.h"
 #include "resources/ControlIds.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineF>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,8 +63,8 @@ TEST(Picture, ShownBesideTheFormAndHiddenFromTheViewMenu)
 {
     auto run = AppFixture::OnExample(kTypeIV);
     ASSERT_TRUE(run->Start());
-    QDockWidget* dock = run->App().Picture()->Dock();
-    EXPECT_TRUE(dock->isVisible());
+    QWidget* panel = run->App().Picture()->Panel();
+    EXPECT_TRUE(panel->isVisible());
     const QList<QAction*> menus = run->Frame().menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[1]->text().toStdString(), "&View");
@@ -77,11 +79,11 @@ TEST(Picture, ShownBesideTheFormAndHiddenFromTheViewMenu)
     EXPECT_GT(Panel(*run).Picture()->width(), before.width());
     toggle->trigger();
     QApplication::processEvents();
-    EXPECT_FALSE(dock->isVisible());
+    EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(run->Frame().minimumSize(), run->Frame().maximumSize());
     toggle->trigger();
     QApplication::processEvents();
-    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(panel->isVisible());
 }
 
 TEST(Picture, RedrawnAfterEveryAcceptedCellEditAndFileNew)
@@ -250,3 +252,67 @@ TEST(Picture, CheckSettingsAreEditedKeptAndShownAboveTheChecks)
 }
 
 } // namespace
+
+TEST(Picture, GroupDigitsSitBesideTheirStrandsOverNoOther)
+{
+    // A dense row of debonded strands 8 px apart, with a straight one among them: rings too
+    // small for a digit put it above or below, clear of every strand and every other digit.
+    std::vector<QPointF> centres;
+    std::vector<bool> debonded;
+    for (int i = 0; i < 6; ++i) {
+        centres.emplace_back(20 + 8 * i, 40);
+        debonded.push_back(i != 2);
+    }
+    const std::vector<QRectF> boxes = GroupDigitBoxes(centres, debonded, 3.0, QSizeF(7, 11));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].isEmpty(), !debonded[i]) << i;
+        if (!debonded[i])
+            continue;
+        EXPECT_LT(QLineF(boxes[i].center(), centres[i]).length(), 3.0 + 11) << i;  // beside its own ring
+        for (std::size_t j = 0; j < boxes.size(); ++j) {
+            EXPECT_FALSE(boxes[i].intersects(QRectF(centres[j] - QPointF(3, 3), QSizeF(6, 6)))) << i << " over " << j;
+            if (j != i && debonded[j]) {
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
+            }
+        }
+    }
+    // A ring large enough holds its digit.
+    const std::vector<QRectF> large = GroupDigitBoxes({QPointF(50, 50)}, {true}, 9.0, QSizeF(7, 11));
+    EXPECT_EQ(large[0].center(), QPointF(50, 50));
+}
+
+TEST(Picture, TheElevationLabelsEachLineOnce)
+{
+    // Five row groups end on three lines: a straight and a debond group in each of the two
+    // bottom rows, and a draped one higher up. Each line gets one label beside it.
+    section::Elevation elevation;
+    elevation.beamLength = 100;
+    elevation.beamHeight = 4.5;
+    elevation.stations = {0, 50, 100};
+    const auto line = [](int row, int kind, int count, double depth) {
+        return section::ElevationLine{row, kind, count, {depth, depth, depth}, kind < 10 ? 10.0 : 0.0};
+    };
+    elevation.lines = {line(0, CTendraDoc::kStraightKind, 8, 4.25), line(0, 3, 2, 4.25),
+                       line(1, CTendraDoc::kStraightKind, 6, 4.0833), line(1, 5, 2, 4.0833),
+                       line(5, CTendraDoc::kDrapedKind, 1, 3.0)};
+    const QFont font = QApplication::font();
+    const QRectF area(0, 0, 420, 260);
+    const ElevationTexts texts = LayOutElevationTexts(QFontMetricsF(font), area, elevation, true);
+    ASSERT_EQ(texts.labels.size(), 3u);
+    EXPECT_EQ(texts.labels[0].text.toStdString(), "Row 6 D x1");
+    EXPECT_EQ(texts.labels[1].text.toStdString(), "Row 2 S x6, 5 x2");
+    EXPECT_EQ(texts.labels[2].text.toStdString(), "Row 1 S x8, 3 x2");
+    for (std::size_t i = 0; i < texts.labels.size(); ++i) {
+        const ElevationText& label = texts.labels[i];
+        EXPECT_TRUE(area.contains(label.box)) << i;
+        EXPECT_GE(label.box.left(), texts.plot.right()) << i;  // beyond the beam's end
+        EXPECT_LE(std::abs(label.box.center().y() - label.lineY), QFontMetricsF(font).height()) << i;
+        if (i > 0) {
+            EXPECT_GE(label.box.top(), texts.labels[i - 1].box.bottom()) << i;
+        }
+    }
+    // The caption wraps rather than running past a narrow picture.
+    const ElevationTexts narrow = LayOutElevationTexts(QFontMetricsF(font), QRectF(0, 0, 200, 260), elevation, true);
+    EXPECT_TRUE(QRectF(0, 0, 200, 260).contains(narrow.caption.box));
+    EXPECT_GT(narrow.caption.box.height(), QFontMetricsF(font).height());
+}

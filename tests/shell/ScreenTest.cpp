@@ -116,3 +116,67 @@ TEST(ScreenTexts, WrapsAtSpacesLikeAStaticControl)
     EXPECT_EQ(shell::TextWidth("abcdefghij", advances), 63);
     EXPECT_EQ(shell::WrappedLineCount("abcdefghij", 62, advances), std::nullopt);
 }
+
+TEST(WindowPlan, TheFormIsNeverSqueezedThePictureTakesTheRoomLeft)
+{
+    // A form of 1060 x 467 under a menu of 24, a 6-pixel divider, a panel of at least 360 wide
+    // beside or 180 high below, opening at 480 wide or 640 high; a title bar of 34.
+    shell::WindowNeeds needs;
+    needs.form = {1060, 467};
+    needs.menuHeight = 24;
+    needs.decorations = {8, 34};
+    needs.divider = 6;
+    needs.scrollBar = 15;
+    needs.panelMinimum = {360, 180};
+    needs.panelPreferred = {480, 640};
+    using shell::PanelPlace;
+    struct Case {
+        int width, height;  // the free area in logical pixels
+        PanelPlace place;
+        int panel;
+        bool scrolls;
+        shell::PixelSize window;
+    };
+    const Case cases[] = {
+        {1920, 1080, PanelPlace::Beside, 480, false, {1546, 664}},  // a desktop: side by side
+        {1434, 1000, PanelPlace::Beside, 360, false, {1426, 664}},  // just the least panel beside
+        {1366, 768, PanelPlace::Below, 237, false, {1060, 734}},    // a laptop: the picture below
+        {1093, 614, PanelPlace::Below, 0, false, {1060, 497}},      // no legible room: collapsed
+        {1200, 560, PanelPlace::Beside, 0, false, {1066, 491}},     // ... on the side with more room
+        {960, 540, PanelPlace::Below, 0, true, {952, 506}},         // the form itself scrolls
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const shell::PixelRect available{100, 50, c.width, c.height};
+        const shell::WindowPlan plan = shell::PlanWindow(needs, available);
+        EXPECT_EQ(plan.place, c.place);
+        EXPECT_EQ(plan.panelExtent, c.panel);
+        EXPECT_EQ(plan.formScrolls, c.scrolls);
+        EXPECT_EQ((shell::PixelSize{plan.window.width, plan.window.height}), c.window);
+        // Inside the free area with its title bar, and the form whole unless it scrolls.
+        EXPECT_GE(plan.window.x, available.x);
+        EXPECT_GE(plan.window.y - (needs.decorations.height - needs.decorations.width / 2), available.y);
+        EXPECT_LE(plan.window.x + plan.window.width + needs.decorations.width / 2, available.x + available.width);
+        EXPECT_LE(plan.window.y + plan.window.height + needs.decorations.width / 2, available.y + available.height);
+        if (!plan.formScrolls) {
+            EXPECT_GE(plan.window.width, needs.form.width);
+            EXPECT_GE(plan.window.height, needs.form.height + needs.menuHeight);
+        }
+    }
+    // The form alone: as it is, or as much of it as the screen holds.
+    EXPECT_EQ(shell::FormOnlySize(needs, {0, 0, 1920, 1080}), (shell::PixelSize{1060, 491}));
+    EXPECT_EQ(shell::FormOnlySize(needs, {0, 0, 960, 540}), (shell::PixelSize{952, 506}));
+}
+
+TEST(WindowPlan, ARememberedWindowIsBroughtOntoTheScreen)
+{
+    const shell::PixelSize least{320, 240};
+    const shell::PixelSize frame{8, 34};
+    const shell::PixelRect screen{0, 0, 1366, 768};
+    // As it was when it fits.
+    EXPECT_EQ(shell::KeepOnScreen({200, 100, 1000, 600}, least, frame, screen), (shell::PixelRect{200, 100, 1000, 600}));
+    // From a larger screen: shrunk to the free area less the decorations, and moved onto it.
+    EXPECT_EQ(shell::KeepOnScreen({900, 500, 2400, 1300}, least, frame, screen), (shell::PixelRect{4, 30, 1358, 734}));
+    // Left on a screen no longer there, and too small to use.
+    EXPECT_EQ(shell::KeepOnScreen({-3000, 2000, 100, 50}, least, frame, screen), (shell::PixelRect{4, 524, 320, 240}));
+}

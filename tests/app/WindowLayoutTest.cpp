@@ -1,0 +1,191 @@
+// The window on the screens engineers use: laid out for each screen size and scale factor, it
+// fits the free area, nothing lies over the form, the whole form shows wherever it fits (and
+// scrolls where it does not), and every text of the panel fits its place. A scale factor shrinks
+// the screen in logical pixels while fonts and the form keep their logical size, so a scale is
+// laid out here as the screen it leaves. With TENDRA_SCREENSHOTS=FOLDER set, the README's
+// screenshots of the window are written there.
+#include "AppFixture.h"
+
+#include "app/ElevationView.h"
+#include "app/FormWindow.h"
+#include "app/MainFrm.h"
+#include "app/PictureDock.h"
+#include "app/PicturePanel.h"
+#include "app/SectionPicture.h"
+#include "app/TextTable.h"
+#include "resources/ControlIds.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Two bottom rows with two debond groups and a draped strand in the web: long numbers and
+// several lines in the elevation.
+std::unique_ptr<AppFixture> StartWithAPattern()
+{
+    auto run = AppFixture::OnExample("aashto-type-iv-us");
+    if (!run->Start())
+        return nullptr;
+    const char* const bottom[] = {"S", "3", "S", "S", "S", "S"};
+    const char* const second[] = {"5", "S", "S", "S", "S", "S"};
+    for (int column = 0; column < 6; ++column) {
+        run->Type(ids::GridCellId(1, column), bottom[column]);
+        run->Type(ids::GridCellId(2, column), second[column]);
+    }
+    run->Type(ids::GridCellId(5, 5), "D");
+    return run;
+}
+
+// A widget's rectangle in its window's coordinates.
+QRect InWindow(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
+
+// Every text of the open panel fits its place: the tables are no narrower than their texts need,
+// the tabs are not elided, the elevation's labels and caption lie inside it apart from each other.
+void ExpectPanelTextsFit(PicturePanel& panel)
+{
+    for (const TextTable* table : {panel.Summary(), panel.Checks()})
+        EXPECT_GE(table->width(), table->minimumSizeHint().width()) << table->text().left(40).toStdString();
+    const QTabBar* tabs = panel.Tabs()->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i))) << i;
+    panel.Tabs()->setCurrentIndex(1);  // a page hidden behind its tab is laid out when shown
+    QApplication::processEvents();
+    const ElevationView& view = *panel.Elevation();
+    const ElevationTexts texts = LayOutElevationTexts(QFontMetricsF(view.font()), QRectF(view.rect()), view.Elevation(), true);
+    const QRectF area(view.rect());
+    ASSERT_FALSE(texts.labels.empty());
+    for (std::size_t i = 0; i < texts.labels.size(); ++i) {
+        const ElevationText& label = texts.labels[i];
+        EXPECT_TRUE(area.contains(label.box)) << label.text.toStdString();
+        EXPECT_GE(label.box.width(), QFontMetricsF(view.font()).horizontalAdvance(label.text));
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(label.box.intersects(texts.labels[j].box)) << label.text.toStdString();
+    }
+    EXPECT_TRUE(area.contains(texts.caption.box)) << texts.caption.text.toStdString();
+    panel.Tabs()->setCurrentIndex(0);
+}
+
+} // namespace
+
+TEST(WindowLayout, FitsEveryScreenAndScaleWithNoTextCutAndNothingOverTheForm)
+{
+    const auto run = StartWithAPattern();
+    ASSERT_TRUE(run);
+    CMainFrame& frame = run->Frame();
+    PicturePanel& panel = *run->App().Picture()->Panel();
+    QWidget& form = *frame.FormArea()->widget();
+    const QSize formSize = form.size();
+    struct Screen {
+        int width, height;
+    };
+    for (const Screen screen : {Screen{1280, 720}, Screen{1366, 768}, Screen{1280, 1024}, Screen{1920, 1080}, Screen{2560, 1440}}) {
+        for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+            const QRect available(0, 0, static_cast<int>(screen.width / scale), static_cast<int>(screen.height / scale));
+            SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height) + " at " + std::to_string(scale));
+            frame.FitToScreen(available);
+            QApplication::processEvents();
+            const shell::WindowNeeds needs = frame.Needs();
+
+            // On the screen with its title bar, the form at its own size, nothing over it.
+            EXPECT_TRUE(available.contains(frame.geometry()));
+            EXPECT_GE(frame.geometry().top() - available.top(), needs.decorations.height - needs.decorations.width / 2);
+            EXPECT_EQ(form.size(), formSize);
+            const QRect formArea = InWindow(frame.FormArea());
+            if (panel.width() > 0 && panel.height() > 0) {
+                EXPECT_FALSE(formArea.intersects(InWindow(&panel)));
+            }
+            const bool formFits = formSize.width() <= available.width() - needs.decorations.width
+                                  && formSize.height() + needs.menuHeight <= available.height() - needs.decorations.height;
+            if (formFits) {
+                EXPECT_GE(frame.FormArea()->viewport()->width(), formSize.width());
+                EXPECT_GE(frame.FormArea()->viewport()->height(), formSize.height());
+            } else {
+                EXPECT_TRUE(frame.FormArea()->horizontalScrollBar()->isVisible()
+                            || frame.FormArea()->verticalScrollBar()->isVisible());
+            }
+            // Where the panel opens, its texts fit; on a desktop it opens beside the form.
+            if (panel.width() > 0 && panel.height() > 0) {
+                ExpectPanelTextsFit(panel);
+            }
+            if (screen.width >= 1920 && scale <= 1.25) {
+                EXPECT_EQ(frame.Splitter()->orientation(), Qt::Horizontal);
+            }
+        }
+    }
+    // A larger window gives the picture the room; the form keeps its own.
+    frame.FitToScreen(QRect(0, 0, 1920, 1080));
+    QApplication::processEvents();
+    const int formWidth = frame.FormArea()->width();
+    const QSize picture = panel.Picture()->size();
+    frame.resize(frame.width() + 300, frame.height() + 200);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.FormArea()->width(), formWidth);
+    EXPECT_GT(panel.Picture()->width(), picture.width());
+}
+
+TEST(WindowLayout, TheSizePlaceAndDividerAreKeptWithTheRecentFiles)
+{
+    auto run = AppFixture::OnExample("aashto-type-iv-us");
+    ASSERT_TRUE(run->Start());
+    CMainFrame& frame = run->Frame();
+    frame.FitToScreen(QRect(0, 0, 1920, 1080));
+    frame.setGeometry(120, 90, 1700, 900);
+    QApplication::processEvents();
+    const QList<int> panes{frame.Splitter()->sizes()[0] + 40, frame.Splitter()->sizes()[1] - 40};
+    frame.Splitter()->setSizes(panes);
+    ASSERT_TRUE(frame.close());
+
+    // The next start opens as this one closed.
+    CTendraApp again(*run->settings);
+    ASSERT_TRUE(again.InitInstance(run->folder.Path(), std::nullopt));
+    QApplication::processEvents();
+    EXPECT_EQ(again.MainFrame()->geometry(), QRect(120, 90, 1700, 900));
+    EXPECT_EQ(again.MainFrame()->Splitter()->orientation(), Qt::Horizontal);
+    EXPECT_EQ(again.MainFrame()->Splitter()->sizes(), panes);
+    // The recent-file list keeps its own keys beside the window's.
+    EXPECT_TRUE(run->settings->contains(QStringLiteral("Window/Geometry")));
+}
+
+TEST(WindowLayout, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("TENDRA_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set TENDRA_SCREENSHOTS=FOLDER to write the README's screenshots";
+    const auto run = StartWithAPattern();
+    ASSERT_TRUE(run);
+    CMainFrame& frame = run->Frame();
+    // As it opens on a laptop, and filling a desktop screen (as maximised).
+    frame.FitToScreen(QRect(0, 0, 1366, 768));
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.grab().save(folder + QStringLiteral("/window-laptop.png")));
+    frame.FitToScreen(QRect(0, 0, 1920, 1080));
+    frame.setGeometry(4, 30, 1912, 1046);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.grab().save(folder + QStringLiteral("/window-large.png")));
+}
+
+TEST(WindowLayout, ALongNoteInASmallBoxIsDrawnSmallerNotCut)
+{
+    // The custom grid's note needs six lines in the font of the form and its box holds four.
+    auto run = AppFixture::OnExample("custom-grid-metric");
+    ASSERT_TRUE(run->Start());
+    const auto* note = qobject_cast<QLabel*>(run->Control(ids::kCustomNote));
+    ASSERT_TRUE(note && note->isVisible());
+    EXPECT_LT(note->font().pointSizeF(), run->App().Form()->font().pointSizeF());
+    const QRect needed = note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 10000), Qt::TextWordWrap, note->text());
+    EXPECT_LE(needed.height(), note->height());
+    EXPECT_LE(needed.width(), note->width());
+    // The form's other labels keep the form's font.
+    EXPECT_EQ(run->Control(ids::kLblRows)->font(), run->App().Form()->font());
+}
