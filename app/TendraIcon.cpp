@@ -4,8 +4,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace {
-
 // An I-girder section on a 64 x 64 canvas: top flange, web, bottom bulb, with strands as dots in
 // the bottom bulb and two draped strands up the web.
 QPixmap DrawBeamSection(int size)
@@ -45,8 +43,6 @@ QPixmap DrawBeamSection(int size)
     painter.drawEllipse(QPointF(32.0, 29.0), radius, radius);
     return pixmap;
 }
-
-} // namespace
 
 QIcon TendraIcon()
 {
