@@ -292,7 +292,7 @@ QAction* CMainFrame::Action(int id) const
 
 void CMainFrame::SetTitle(const std::string& title)
 {
-    setWindowTitle(FromLocal8Bit(title));
+    setWindowTitle(FromUtf8Path(title));
 }
 
 void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths)
@@ -308,7 +308,7 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths)
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const int id = ids::kFileMru1 + static_cast<int>(i);
         const std::string text = shell::RecentFileList::MenuText(i, paths[i]);
-        QAction* action = QtChild<QAction>(FromLocal8Bit(text), m_fileMenu);
+        QAction* action = QtChild<QAction>(FromUtf8Path(text), m_fileMenu);
         Wire(action, id);
         m_fileMenu->insertAction(m_recentPlaceholder, action);
         m_recentActions.push_back(action);

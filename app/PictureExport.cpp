@@ -129,13 +129,13 @@ std::optional<std::string> AskExportPath(QtUi& ui)
     QString path = files.front();
     if (!IsPdf(path) && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         path += dialog.selectedNameFilter() == QString::fromLatin1(kPdfFilter) ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    return ToLocal8Bit(path);
+    return ToUtf8Path(path);
 }
 
 bool ExportSectionPicture(const std::string& path, const section::SectionInput& input,
                           const section::CheckSettings& settings, const std::string& title)
 {
-    const QString file = FromLocal8Bit(path);
+    const QString file = FromUtf8Path(path);
     const section::SectionGeometry geometry = section::BuildGeometry(input);
     const section::Elevation elevation = section::BuildElevation(input);
     const std::vector<QString> paragraphs = Paragraphs(input, geometry, settings);

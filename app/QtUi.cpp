@@ -14,7 +14,7 @@ std::optional<std::string> ChosenFile(const QFileDialog& dialog)
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty())
         return std::nullopt;
-    return ToLocal8Bit(files.front());
+    return ToUtf8Path(files.front());
 }
 
 } // namespace

@@ -112,7 +112,7 @@ std::vector<std::string> CTendraApp::LoadRecentFiles() const
 {
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < shell::RecentFileList::kSize; ++i) {
-        paths.push_back(ToLocal8Bit(m_settings.value(kRecentGroup + '/' + RecentKey(i)).toString()));
+        paths.push_back(ToUtf8Path(m_settings.value(kRecentGroup + '/' + RecentKey(i)).toString()));
     }
     return paths;
 }
@@ -123,7 +123,7 @@ void CTendraApp::StoreRecentFiles()
     m_settings.remove(kRecentGroup);
     for (std::size_t i = 0; i < entries.size(); ++i)
         m_settings.setValue(kRecentGroup + '/' + RecentKey(i),
-                            FromLocal8Bit(entries[i]));
+                            FromUtf8Path(entries[i]));
     m_settings.sync();
 }
 

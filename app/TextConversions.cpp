@@ -14,13 +14,13 @@ std::string ToLatin1(const QString& text)
 
 QString ControlText(std::string_view text) { return FromLatin1(shell::WithLineFeeds(std::string(text))); }
 
-QString FromLocal8Bit(std::string_view path)
+QString FromUtf8Path(std::string_view path)
 {
-    return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
 }
 
-std::string ToLocal8Bit(const QString& path)
+std::string ToUtf8Path(const QString& path)
 {
-    const QByteArray bytes = path.toLocal8Bit();
+    const QByteArray bytes = path.toUtf8();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }

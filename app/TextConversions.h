@@ -1,7 +1,7 @@
 #pragma once
 // Texts between the core and Qt. The core's texts are single-byte strings: control texts and
-// messages are Latin-1 on screen (a control text shows its line breaks), file paths are in the
-// local 8-bit encoding of the file system.
+// messages are Latin-1 on screen (a control text shows its line breaks); file paths are UTF-8 on
+// every system (on Windows the ANSI code page would lose every character outside it).
 #include <QString>
 
 #include <string>
@@ -11,5 +11,5 @@ QString FromLatin1(std::string_view text);
 std::string ToLatin1(const QString& text);
 QString ControlText(std::string_view text);
 
-QString FromLocal8Bit(std::string_view path);
-std::string ToLocal8Bit(const QString& path);
+QString FromUtf8Path(std::string_view path);
+std::string ToUtf8Path(const QString& path);

@@ -10,6 +10,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// windows.h would rename fw::ReplaceFile to ReplaceFileA.
+#undef ReplaceFile
 #else
 #include <unistd.h>
 #endif

@@ -7,6 +7,11 @@
 #include <filesystem>
 #include <ostream>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
 #ifndef TENDRA_VERSION
 #define TENDRA_VERSION "unknown"
 #endif
@@ -78,6 +83,30 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments)
     return line;
 }
 
+#ifdef _WIN32
+// argv holds the arguments in the ANSI code page, which loses every character outside it; the
+// wide command line has them all.
+std::vector<std::string> ArgumentsOf(int, char*[])
+{
+    return ArgumentsOf(GetCommandLineW());
+}
+
+std::vector<std::string> ArgumentsOf(const wchar_t* commandLine)
+{
+    std::vector<std::string> arguments;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(commandLine, &count);
+    if (!wide)
+        return arguments;
+    for (int i = 1; i < count; ++i) {
+        const std::u8string utf8 = std::filesystem::path(wide[i]).u8string();
+        arguments.emplace_back(utf8.begin(), utf8.end());
+    }
+    LocalFree(wide);
+    return arguments;
+}
+#else
+// The arguments stay the bytes the user gave.
 std::vector<std::string> ArgumentsOf(int argc, char* argv[])
 {
     std::vector<std::string> arguments;
@@ -85,6 +114,7 @@ std::vector<std::string> ArgumentsOf(int argc, char* argv[])
         arguments.emplace_back(argv[i]);
     return arguments;
 }
+#endif
 
 std::string HelpText()
 {
@@ -122,13 +152,16 @@ std::optional<std::string> ProgramFolderOf(const CommandLine& line, std::string&
     if (!line.folder)
         return fw::ExecutableFolder();
     namespace fs = std::filesystem;
+    // The folder is UTF-8; a narrow fs::path would read it in the ANSI code page on Windows.
+    const std::u8string given(line.folder->begin(), line.folder->end());
     std::error_code ec;
-    const fs::path folder = fs::absolute(fs::path(*line.folder), ec).lexically_normal();
+    const fs::path folder = fs::absolute(fs::path(given), ec).lexically_normal();
     if (ec || !fs::is_directory(folder, ec)) {
         error = "no such folder '" + *line.folder + "'";
         return std::nullopt;
     }
-    return fw::WithTrailingSeparator(folder.string());
+    const std::u8string absolute = folder.u8string();
+    return fw::WithTrailingSeparator(std::string(absolute.begin(), absolute.end()));
 }
 
 std::optional<int> RunWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err)

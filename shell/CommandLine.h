@@ -31,7 +31,12 @@ struct CommandLine {
 
 // `arguments` without the program name.
 CommandLine ParseCommandLine(std::span<const std::string> arguments);
+// The arguments after the program name, in UTF-8: on Windows taken from the wide command line
+// (argv is ignored), elsewhere argv's bytes as given.
 std::vector<std::string> ArgumentsOf(int argc, char* argv[]);
+#ifdef _WIN32
+std::vector<std::string> ArgumentsOf(const wchar_t* commandLine);
+#endif
 
 std::string HelpText();
 std::string VersionText();

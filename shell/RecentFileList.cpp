@@ -4,13 +4,42 @@
 
 #include <algorithm>
 
+#ifdef _WIN32
+#include <filesystem>
+#include <windows.h>
+#endif
+
 namespace shell {
+namespace {
+
+#ifdef _WIN32
+// Windows file systems ignore case: C:\Jobs\Girder.inp and c:\jobs\girder.inp are one file.
+// The comparison is the file system's own (ordinal, each letter upper-cased), not a language's.
+bool SameFile(const std::string& a, const std::string& b)
+{
+    namespace fs = std::filesystem;
+    const std::wstring wideA = fs::path(std::u8string(a.begin(), a.end())).wstring();
+    const std::wstring wideB = fs::path(std::u8string(b.begin(), b.end())).wstring();
+    return CompareStringOrdinal(wideA.data(), static_cast<int>(wideA.size()), wideB.data(),
+                                static_cast<int>(wideB.size()), TRUE) == CSTR_EQUAL;
+}
+#else
+bool SameFile(const std::string& a, const std::string& b) { return a == b; }
+#endif
+
+bool Holds(const std::vector<std::string>& entries, const std::string& path)
+{
+    return std::any_of(entries.begin(), entries.end(), [&](const std::string& e) { return SameFile(e, path); });
+}
+
+} // namespace
+
 void RecentFileList::Add(const std::string& path)
 {
     if (path.empty())
         return;
     const std::string entry = fw::AbsolutePath(path);
-    std::erase(m_entries, entry);
+    std::erase_if(m_entries, [&](const std::string& e) { return SameFile(e, entry); });
     m_entries.insert(m_entries.begin(), entry);
     if (m_entries.size() > kSize)
         m_entries.resize(kSize);
@@ -31,7 +60,7 @@ void RecentFileList::Assign(const std::vector<std::string>& paths)
     for (const std::string& path : paths) {
         if (m_entries.size() == kSize)
             break;
-        if (!path.empty() && std::find(m_entries.begin(), m_entries.end(), path) == m_entries.end())
+        if (!path.empty() && !Holds(m_entries, path))
             m_entries.push_back(path);
     }
     ++m_revision;

@@ -11,7 +11,8 @@ public:
     static constexpr std::size_t kSize = 4;
 
     // Puts `path` (made absolute) at the top; an entry for the same file moves up instead of
-    // appearing twice, and the oldest entry falls off a full list.
+    // appearing twice (on Windows a path that differs only in case is the same file), and the
+    // oldest entry falls off a full list.
     void Add(const std::string& path);
     void Remove(std::size_t index);
     // Entries read back from the settings: empty and repeated entries are dropped, and at most

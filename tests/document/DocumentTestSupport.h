@@ -3,6 +3,7 @@
 // layout archive in both directions.
 #include "document/TendraDoc.h"
 #include "framework/Archive.h"
+#include "support/Locales.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
 
@@ -58,7 +59,7 @@ private:
 // Switches the process locale for one scope (numbers in files must not follow it).
 class ScopedLocale {
 public:
-    explicit ScopedLocale(const char* name) : m_active(std::setlocale(LC_ALL, name) != nullptr) {}
+    explicit ScopedLocale(const LocaleNames& names) : m_active(!SetLocaleByAnyName(names).empty()) {}
     ~ScopedLocale() { std::setlocale(LC_ALL, "C"); }
     ScopedLocale(const ScopedLocale&) = delete;
     ScopedLocale& operator=(const ScopedLocale&) = delete;

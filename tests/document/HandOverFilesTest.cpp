@@ -172,9 +172,9 @@ TEST(HandOverFiles, Outline) { CheckOutlineCases(); }
 
 TEST(HandOverFiles, NumbersIgnoreTheGermanLocale)
 {
-    ScopedLocale german("de_DE.UTF-8");
+    ScopedLocale german(kGermanLocale);
     if (!german.Active())
-        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+        GTEST_SKIP() << "no German locale is installed";
     CheckBeamFileCases();
     CheckLocationCases();
     CheckOutlineCases();

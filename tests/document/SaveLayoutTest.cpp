@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -97,7 +96,7 @@ TEST(SaveLayout, FailedSavesChangeNothing)
     folder.Write(longName, "old layout");
     folder.Write("readonly.lay", "old layout");
     fs::permissions(folder.File("readonly.lay"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const bool root = ::geteuid() == 0;
+    const bool filesStayWritable = !ReadOnlyFilesStopWrites();
 
     struct Case {
         const char* name;
@@ -111,8 +110,8 @@ TEST(SaveLayout, FailedSavesChangeNothing)
         {"read-only file", folder.File("readonly.lay"), true},
     };
     for (const Case& c : cases) {
-        if (root && c.path == folder.File("readonly.lay"))
-            continue;  // root may write any file; the long-name case covers an old file
+        if (filesStayWritable && c.path == folder.File("readonly.lay"))
+            continue;  // root writes any file; the long-name case covers an old file
         for (bool saveAs : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (saveAs ? ", Save As" : ", Save"));
             RecordingUi ui;

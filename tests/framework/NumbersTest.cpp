@@ -1,4 +1,5 @@
 #include "framework/Numbers.h"
+#include "support/Locales.h"
 
 #include <gtest/gtest.h>
 
@@ -126,8 +127,8 @@ TEST(Numbers, GermanLocaleChangesNothing)
 {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    if (SetLocaleByAnyName(kGermanLocale).empty())
+        GTEST_SKIP() << "no German locale is installed";
     EXPECT_EQ(FormatFixed(2.5, 12, 6), "    2.500000");
     EXPECT_EQ(FormatShortest(1.25), "1.25");
     EXPECT_EQ(ParseFormDouble("1.25"), 1.25);

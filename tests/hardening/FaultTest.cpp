@@ -13,7 +13,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -201,9 +200,10 @@ TEST(Faults, ProgramFolderMissingAtStartOrGoneBeforeContinue)
 
 TEST(Faults, ReadOnlyProgramFolder)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root: folder permissions do not stop root's writes (the cases with "
-                        "a folder in place of each file cover files that cannot be created)";
+    if (!ReadOnlyFoldersStopWrites())
+        GTEST_SKIP() << "folder permissions do not stop this user's writes (root, or Windows's read-only "
+                        "folders; the cases with a folder in place of each file cover files that cannot "
+                        "be created)";
     TempFolder folder;
     WriteTypeIvHandOver(folder);
     const auto previous = LeavePreviousRun(folder);
@@ -225,6 +225,8 @@ TEST(Faults, ReadOnlyProgramFolder)
 // either the whole new layout or the previous one, untouched.
 TEST(Faults, DiskFullPartWayThroughEveryFile)
 {
+    if (!FileSizeLimit::kAvailable)
+        GTEST_SKIP() << "Windows has no per-file size limit to fill the disk with";
     const auto& reference = ReferenceRun();
     std::size_t largest = 0;
     for (const auto& [name, bytes] : reference)
@@ -296,12 +298,14 @@ TEST(Faults, SavesThatFailKeepTheSavedLayoutAndTheDocument)
     };
 
     program.ui.Clear();
-    {
-        FileSizeLimit diskFull(100);
-        program.view->OnCommand(ids::kFileSave);
+    if (FileSizeLimit::kAvailable) {
+        {
+            FileSizeLimit diskFull(100);
+            program.view->OnCommand(ids::kFileSave);
+        }
+        expectUnchanged("disk full part-way through the save");
+        EXPECT_EQ(folder.Read("layouts/girder.layout"), savedBytes);
     }
-    expectUnchanged("disk full part-way through the save");
-    EXPECT_EQ(folder.Read("layouts/girder.layout"), savedBytes);
 
     fs::rename(folder.File("layouts"), folder.File("moved"));
     program.view->OnCommand(ids::kFileSave);

@@ -6,7 +6,13 @@
 
 #include <chrono>
 #include <csignal>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 Program::Program(const std::string& folder)
 {
@@ -140,6 +146,18 @@ std::string FullGridRecord(int beamType, const std::vector<std::string>& gridCel
     return archive.Bytes();
 }
 
+#ifdef _WIN32
+FileSizeLimit::FileSizeLimit(std::uint64_t) : m_previousSoft(0), m_previousHandler(nullptr) {}
+FileSizeLimit::~FileSizeLimit() = default;
+
+double PeakMemoryMb()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+}
+#else
 FileSizeLimit::FileSizeLimit(std::uint64_t bytes)
 {
     rlimit limit{};
@@ -165,6 +183,7 @@ double PeakMemoryMb()
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
+#endif
 
 double Seconds()
 {

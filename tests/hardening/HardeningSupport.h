@@ -48,9 +48,15 @@ std::string FullGridRecord(int beamType, const std::vector<std::string>& gridCel
                            const std::string& name);
 
 // While it lives, a file of this process cannot grow beyond `bytes`: a write past that size fails
-// as on a full disk (the signal the system sends for it is ignored).
+// as on a full disk (the signal the system sends for it is ignored). Windows has no such limit:
+// there it limits nothing, and kAvailable says so.
 class FileSizeLimit {
 public:
+#ifdef _WIN32
+    static constexpr bool kAvailable = false;
+#else
+    static constexpr bool kAvailable = true;
+#endif
     explicit FileSizeLimit(std::uint64_t bytes);
     ~FileSizeLimit();
     FileSizeLimit(const FileSizeLimit&) = delete;

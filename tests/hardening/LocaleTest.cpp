@@ -1,6 +1,7 @@
 // The whole run, from the hand-over files to the seven files, under the locales of engineers who
 // write a decimal comma: every byte must be the one the C locale gives.
 #include "hardening/HardeningSupport.h"
+#include "support/Locales.h"
 
 #include <gtest/gtest.h>
 
@@ -39,20 +40,30 @@ Files RunBoth()
     return files;
 }
 
+// The decimal comma of the C++ library's locales, for a C++ library that names no locale but "C"
+// (MinGW's).
+struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 // The C library's and the C++ library's global locale, for one scope.
 class ProcessLocale {
 public:
-    explicit ProcessLocale(const char* name)
+    explicit ProcessLocale(const LocaleNames& names)
     {
-        m_active = std::setlocale(LC_ALL, name) != nullptr;
+        const std::string name = SetLocaleByAnyName(names);
+        m_active = !name.empty();
         if (!m_active)
             return;
+        std::locale cpp;
         try {
-            m_previous = std::locale::global(std::locale(name));
+            cpp = std::locale(name);
         } catch (const std::runtime_error&) {
-            std::setlocale(LC_ALL, "C");
-            m_active = false;
+            cpp = std::locale(std::locale::classic(), new DecimalComma);
         }
+        m_previous = std::locale::global(cpp);
     }
     ~ProcessLocale()
     {
@@ -70,7 +81,7 @@ private:
     std::locale m_previous;
 };
 
-class LocaleRun : public ::testing::TestWithParam<const char*> {};
+class LocaleRun : public ::testing::TestWithParam<const LocaleNames*> {};
 
 } // namespace
 
@@ -79,16 +90,16 @@ TEST_P(LocaleRun, GivesTheBytesOfTheCLocale)
     const Files expected = RunBoth();
     ASSERT_EQ(expected.at("type-iv/strand.dat").find(','), std::string::npos);
 
-    ProcessLocale locale(GetParam());
+    ProcessLocale locale(*GetParam());
     if (!locale.Active())
-        GTEST_SKIP() << "the locale " << GetParam() << " is not installed (scripts/setup generates it)";
+        GTEST_SKIP() << "the locale " << (*GetParam())[0] << " is not installed (scripts/setup generates it)";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the locale writes a decimal comma";
     const Files actual = RunBoth();
     for (const auto& [name, bytes] : expected)
         EXPECT_EQ(actual.at(name), bytes) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(DecimalComma, LocaleRun, ::testing::Values("de_DE.UTF-8", "fr_FR.UTF-8"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(0, 5);
+INSTANTIATE_TEST_SUITE_P(DecimalComma, LocaleRun, ::testing::Values(&kGermanLocale, &kFrenchLocale),
+                         [](const ::testing::TestParamInfo<const LocaleNames*>& info) {
+                             return std::string((*info.param)[0]).substr(0, 5);
                          });

@@ -1,6 +1,7 @@
 // The four section files: codes, row groups, areas, depths, and what a failed creation leaves.
 #include "ResultsFixture.h"
 #include "results/SectionGeometry.h"
+#include "support/Locales.h"
 
 #include <array>
 #include <clocale>
@@ -96,8 +97,8 @@ TEST_F(SectionFilesTest, RowGroupsCodesAndDepthsOfAMixedLayout)
 TEST_F(SectionFilesTest, NumbersDoNotFollowTheUserLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    if (SetLocaleByAnyName(kGermanLocale).empty())
+        GTEST_SKIP() << "no German locale is installed";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     const std::string decimal = probe;

@@ -1,5 +1,6 @@
 #include "shell/CommandLine.h"
 
+#include "support/CurrentFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -105,10 +106,41 @@ TEST(CommandLine, ProgramFolderIsTheGivenFolderMadeAbsoluteOrTheExecutables)
     EXPECT_EQ(shell::ProgramFolderOf(line, error), folder.Path());
 
     // A relative folder is taken from the current directory, once, at start.
-    const std::filesystem::path relative = std::filesystem::relative(folder.Path());
-    line.folder = relative.string();
-    EXPECT_EQ(shell::ProgramFolderOf(line, error), folder.Path());
+    std::filesystem::create_directory(folder.File("sub"));
+    const CurrentFolder inside(folder.Path());
+    line.folder = "sub";
+    EXPECT_EQ(shell::ProgramFolderOf(line, error), (std::filesystem::path(folder.File("sub")) / "").string());
+
+    // A name outside any one code page: the folder is UTF-8 in and out.
+    const std::string unicode = "Most přes Brücke 橋";
+    std::filesystem::create_directory(std::filesystem::path(std::u8string(unicode.begin(), unicode.end())));
+    line.folder = unicode;
+    EXPECT_EQ(shell::ProgramFolderOf(line, error), folder.File(unicode) + folder.Path().back()) << error;
 }
+
+#ifdef _WIN32
+// argv would come in the ANSI code page; the wide command line keeps every character, and the
+// network, long and device path forms as given.
+TEST(CommandLine, WindowsArgumentsAreTheWideCommandLineInUtf8)
+{
+    const std::wstring longName(300, L'x');
+    struct Case {
+        std::wstring commandLine;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {L"tendra.exe --folder Br\u00fccke", {"--folder", "Brücke"}},
+        {L"tendra.exe --batch --folder \"Most p\u0159es\"", {"--batch", "--folder", "Most přes"}},
+        {L"tendra.exe \"C:\\Mosty\\\u6a4b \U0001F309.inp\"", {"C:\\Mosty\\橋 🌉.inp"}},
+        {L"tendra.exe --folder \\\\server\\share\\job", {"--folder", "\\\\server\\share\\job"}},
+        {L"tendra.exe \\\\?\\C:\\Jobs\\girder.inp", {"\\\\?\\C:\\Jobs\\girder.inp"}},
+        {L"tendra.exe --folder=C:\\" + longName, {"--folder=C:\\" + std::string(300, 'x')}},
+        {L"tendra.exe", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::ArgumentsOf(c.commandLine.c_str()), c.arguments) << ::testing::PrintToString(c.arguments);
+}
+#endif
 
 TEST(CommandLine, AFolderThatDoesNotExistIsAUsageError)
 {

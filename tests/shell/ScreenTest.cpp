@@ -3,6 +3,7 @@
 #include "shell/RecentFileList.h"
 #include "shell/Screen.h"
 
+#include "support/CurrentFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -53,22 +54,64 @@ TEST(ScreenTexts, TitlesAndLineBreaks)
 
 TEST(RecentFileList, KeepsFourFilesMostRecentFirst)
 {
+    TempFolder folder;
+    const auto file = [&](const char* name) { return folder.File(name); };
     shell::RecentFileList list;
-    for (const char* path : {"/a", "/b", "/c", "/d", "/e"})
-        list.Add(path);
-    EXPECT_EQ(list.Entries(), (std::vector<std::string>{"/e", "/d", "/c", "/b"}));
-    list.Add("/c");  // moves up instead of appearing twice
-    EXPECT_EQ(list.Entries(), (std::vector<std::string>{"/c", "/e", "/d", "/b"}));
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        list.Add(file(name));
+    EXPECT_EQ(list.Entries(), (std::vector<std::string>{file("e"), file("d"), file("c"), file("b")}));
+    list.Add(file("c"));  // moves up instead of appearing twice
+    EXPECT_EQ(list.Entries(), (std::vector<std::string>{file("c"), file("e"), file("d"), file("b")}));
     list.Remove(1);
-    EXPECT_EQ(list.Entries(), (std::vector<std::string>{"/c", "/d", "/b"}));
+    EXPECT_EQ(list.Entries(), (std::vector<std::string>{file("c"), file("d"), file("b")}));
     const unsigned revision = list.Revision();
     list.Remove(7);
     EXPECT_EQ(list.Revision(), revision);
 
     // A relative path is kept absolute, so it opens the same file from anywhere.
-    TempFolder folder;
-    list.Add(std::filesystem::relative(folder.File("x.inp")).string());
+    const CurrentFolder inside(folder.Path());
+    list.Add("x.inp");
     EXPECT_EQ(list.Entries().front(), folder.File("x.inp"));
+}
+
+// Windows file systems ignore case (ordinally: a letter and its capital, no spelling rules);
+// elsewhere two spellings are two files.
+TEST(RecentFileList, OneFileIsOneEntry)
+{
+#ifdef _WIN32
+    constexpr bool kCaseBlind = true;
+#else
+    constexpr bool kCaseBlind = false;
+#endif
+    struct Case {
+        const char* first;
+        const char* second;
+        bool sameIgnoringCase;
+    };
+    const Case cases[] = {
+        {"C:\\Jobs\\Girder.inp", "c:\\jobs\\girder.inp", true},
+        {"C:\\Mosty\\Brücke přes.inp", "C:\\MOSTY\\BRÜCKE PŘES.INP", true},
+        {"\\\\server\\share\\Job\\a.inp", "\\\\SERVER\\Share\\job\\A.inp", true},
+        {"\\\\?\\C:\\Jobs\\a.inp", "\\\\?\\c:\\JOBS\\A.INP", true},
+        {"C:\\Jobs\\Straße.inp", "C:\\Jobs\\STRASSE.inp", false},
+        {"C:\\Jobs\\a.inp", "C:\\Jobs\\b.inp", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " and " + c.second);
+        const bool same = kCaseBlind && c.sameIgnoringCase;
+        shell::RecentFileList list;
+        list.Assign({c.first, c.second});
+        EXPECT_EQ(list.Entries().size(), same ? 1u : 2u);
+    }
+
+    // A file opened again under another spelling moves up; it is not listed twice.
+    TempFolder folder;
+    shell::RecentFileList list;
+    list.Add(folder.File("Girder.inp"));
+    list.Add(folder.File("other.inp"));
+    list.Add(folder.File("GIRDER.INP"));
+    EXPECT_EQ(list.Entries().size(), kCaseBlind ? 2u : 3u);
+    EXPECT_EQ(list.Entries().front(), folder.File("GIRDER.INP"));
 }
 
 TEST(RecentFileList, SettingsAreCleanedOnReading)

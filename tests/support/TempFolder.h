@@ -30,6 +30,11 @@ private:
     std::string m_path;
 };
 
+// Whether taking the write permission away from a file, or from a folder, stops this process
+// writing there: not for root, and a read-only folder on Windows still takes new files.
+bool ReadOnlyFilesStopWrites();
+bool ReadOnlyFoldersStopWrites();
+
 // A path inside the bundled fixtures or example folders.
 std::string FixturePath(const std::string& relative);
 std::string ExamplePath(const std::string& relative);
