@@ -47,7 +47,7 @@ TEST(Numbers, FormParsingNeedsTheWholeText)
     EXPECT_EQ(ParseFormDouble(" 2.5 "), 2.5);
     EXPECT_EQ(ParseFormDouble("-3"), -3.0);
     EXPECT_EQ(ParseFormDouble("1e3"), 1000.0);
-    for (const char* bad : {"", " ", "2.5x", "1,5", "abc", "inf", "nan", "2 5", "."})
+    for (const char* bad : {"", " ", "2.5x", "1,5", "abc", "inf", "nan", "2 5", ".", "1e", "1e+", "2.5E-"})
         EXPECT_FALSE(ParseFormDouble(bad).has_value()) << bad;
     EXPECT_EQ(ParseFormInt(" 28 "), 28);
     EXPECT_EQ(ParseFormInt("-4"), -4);
