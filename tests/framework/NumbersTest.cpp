@@ -69,6 +69,7 @@ TEST(Numbers, PrintfConversions)
     EXPECT_EQ(FormatShortest(76.0), "76");
     EXPECT_EQ(FormatShortest(1.25), "1.25");
     EXPECT_EQ(FormatShortest(0.1 + 0.2), "0.3");
+    EXPECT_EQ(FormatShortest(123.456789012345), "123.456789012345");  // up to 15 significant digits
     EXPECT_EQ(FormatShortest(1e20), "1e+20");
 }
 

@@ -92,6 +92,23 @@ TEST_F(SectionFilesTest, RowGroupsCodesAndDepthsOfAMixedLayout)
     EXPECT_EQ(doc.m_groupCounts, expected);
 }
 
+TEST_F(SectionFilesTest, EachDebondGroupWritesItsOwnLength)
+{
+    UsBeam();
+    for (int group = 0; group < 10; ++group) {
+        doc.m_grid[static_cast<std::size_t>(group)][0] = std::to_string(group);
+        doc.m_debondLength[static_cast<std::size_t>(group)] = group + 0.5;
+    }
+
+    doc.WriteSectionFiles();
+
+    std::string shield;
+    for (int group = 0; group < 10; ++group)
+        shield += "    " + std::to_string(group) + ".500000\r\n";
+    EXPECT_EQ(folder.Read("shield.dat"), shield);
+    EXPECT_EQ(folder.Read("area.dat"), Repeat("    0.153000\r\n", 10));
+}
+
 TEST_F(SectionFilesTest, NumbersDoNotFollowTheUserLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
