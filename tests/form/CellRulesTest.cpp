@@ -166,6 +166,17 @@ TEST(CellRules, WebColumnTakesDrapedStrandsOnlyAboveTheOthers)
     EXPECT_EQ(g.view->m_strandCount, 1);
 }
 
+TEST(CellRules, KibOrderCheckReachesRowNineOfTheWebColumn)
+{
+    // Row 9 of the KIB web column is no entry cell, but a restored layout may hold a code there.
+    FormFixture f(ShallowBeam(10));
+    f.doc->m_formCells[8 * 9 + 8] = "S";
+    f.doc->UpdateAllViews(nullptr);
+    f.ui.Clear();
+    f.Type(1, 8, "D");
+    ExpectRefused(f, 1, 8, kDrapedOrder);
+}
+
 TEST(CellRules, OrderRefusalDoesNotCountTheTypedDebondCode)
 {
     FormFixture f(ShallowBeam(0));
