@@ -428,6 +428,13 @@ TEST(CellRules, StrandCountTakesBothHalvesFromTheFormOrTheDocumentGrid)
     EXPECT_EQ(tee.doc->m_grid[24][2], "X");
     EXPECT_EQ(tee.view->m_strandCount, 4);
     EXPECT_EQ(tee.Text(ids::kStrandCount), "4");
+
+    // The last KIB and the last slab beam count their form cells like the other girders.
+    for (int beamType : {18, 98}) {
+        FormFixture f(ShallowBeam(beamType));
+        f.Type(1, 0, "S");
+        EXPECT_EQ(f.view->m_strandCount, 2) << beamType;
+    }
 }
 
 TEST(CellRules, MirrorCellOpenedByEnableAllStrandsFollowsTheFreeRule)
