@@ -128,6 +128,7 @@ void CheckOutlineCases()
         {"x only", "3\n", {{3, 0}}},
         {"an empty line is a point", "\n4 5", {{0, 0}, {4, 5}}},
         {"exponents and CR LF", "1e1 2E-1\r\n", {{10, 0.2}}},
+        {"an exponent without digits ends x", "1e 5\n", {{1, 0}}},
         {"a comma is no decimal point", "1,5 2\n", {{1, 0}}},
         {"no numbers", "x y\n", {{0, 0}}},
     };

@@ -15,12 +15,14 @@ constexpr const char* kMismatchMessage =
 // Gives every member a record holds a value of its own, so a swapped or missing item shows.
 void FillDistinct(CTendraDoc& doc)
 {
-    static const char* const kCodes[] = {"S", "D", "3", "x", "", "9"};
+    // A single blank is a cell a stored layout may hold (an empty position), not damage.
+    static const char* const kCodes[] = {"S", "D", "3", "x", "", "9", " "};
+    constexpr int kCodeCount = 7;
     for (int k = 0; k < CTendraDoc::kFormCells; ++k)
-        doc.m_formCells[k] = kCodes[k % 6];
+        doc.m_formCells[k] = kCodes[k % kCodeCount];
     for (int column = 0; column < CTendraDoc::kGridColumns; ++column)
         for (int row = 0; row < CTendraDoc::kGridRows; ++row)
-            doc.m_grid[column][row] = kCodes[(column * 7 + row) % 6];
+            doc.m_grid[column][row] = kCodes[(column * 8 + row) % kCodeCount];
     doc.m_grid[39][0] = "S";  // beyond the stored 39 x 19 cells
     doc.m_grid[0][19] = "D";
     doc.m_bottomCover = 3.5;
@@ -281,6 +283,8 @@ TEST(LayoutArchive, TruncatedRecordsRaiseArchiveError)
         FillDistinct(*doc);  // stores the height 4.25
         const std::string bytes = StoreRecord(*doc);
         doc->m_beamHeight = 2.5;
+        doc->ResetLayout();
+        const std::string defaults = StoreRecord(*doc);
         // The fixed-grid record is complete for loading once the item before the form's last
         // three columns is read.
         const std::size_t needed = IsFixedGrid(code) ? bytes.size() - UnreadTailSize(*doc) : bytes.size();
@@ -288,6 +292,8 @@ TEST(LayoutArchive, TruncatedRecordsRaiseArchiveError)
             if (length < needed) {
                 EXPECT_THROW(LoadRecord(*doc, bytes.substr(0, length)), fw::ArchiveError) << "length " << length;
                 EXPECT_EQ(doc->m_beamHeight, 2.5) << "length " << length;
+                // Nothing of the part read stays: the form would not show it, but Continue would write it.
+                EXPECT_EQ(StoreRecord(*doc), defaults) << "length " << length;
             } else {
                 EXPECT_NO_THROW(LoadRecord(*doc, bytes.substr(0, length))) << "length " << length;
             }

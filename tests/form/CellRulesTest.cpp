@@ -166,6 +166,17 @@ TEST(CellRules, WebColumnTakesDrapedStrandsOnlyAboveTheOthers)
     EXPECT_EQ(g.view->m_strandCount, 1);
 }
 
+TEST(CellRules, KibOrderCheckReachesRowNineOfTheWebColumn)
+{
+    // Row 9 of the KIB web column is no entry cell, but a restored layout may hold a code there.
+    FormFixture f(ShallowBeam(10));
+    f.doc->m_formCells[8 * 9 + 8] = "S";
+    f.doc->UpdateAllViews(nullptr);
+    f.ui.Clear();
+    f.Type(1, 8, "D");
+    ExpectRefused(f, 1, 8, kDrapedOrder);
+}
+
 TEST(CellRules, OrderRefusalDoesNotCountTheTypedDebondCode)
 {
     FormFixture f(ShallowBeam(0));
@@ -417,6 +428,13 @@ TEST(CellRules, StrandCountTakesBothHalvesFromTheFormOrTheDocumentGrid)
     EXPECT_EQ(tee.doc->m_grid[24][2], "X");
     EXPECT_EQ(tee.view->m_strandCount, 4);
     EXPECT_EQ(tee.Text(ids::kStrandCount), "4");
+
+    // The last KIB and the last slab beam count their form cells like the other girders.
+    for (int beamType : {18, 98}) {
+        FormFixture f(ShallowBeam(beamType));
+        f.Type(1, 0, "S");
+        EXPECT_EQ(f.view->m_strandCount, 2) << beamType;
+    }
 }
 
 TEST(CellRules, MirrorCellOpenedByEnableAllStrandsFollowsTheFreeRule)

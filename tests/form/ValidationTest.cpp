@@ -205,6 +205,25 @@ TEST(Validation, CustomStyleAndSlabBeamsOnlyNeedPositiveDimensions)
     RunCases(cases);
 }
 
+// A custom grid size out of range lays out no grid, so the check stops at its box however the
+// size got into the form; the box's read has shown the range, the check adds no message.
+TEST(Validation, ACustomGridSizeOutOfRangeStopsAtItsBox)
+{
+    struct Size { int rows; int columns; int focus; };  // focus 0: passes
+    const Size sizes[] = {{1, 1, 0}, {9, 28, 0}, {0, 5, 1030}, {10, 5, 1030}, {3, 0, 1032}, {3, 29, 1032}};
+    FormFixture f;
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.rows) + " rows, " + std::to_string(size.columns) + " columns");
+        SetValid(*f.view, Group::CustomMetric);
+        f.view->m_rows = size.rows;
+        f.view->m_columns = size.columns;
+        f.ui.Clear();
+        EXPECT_EQ(f.view->ValidateInputs(), size.focus == 0);
+        EXPECT_TRUE(f.ui.messages.empty());
+        EXPECT_EQ(f.ui.focus, size.focus == 0 ? std::vector<int>{} : std::vector<int>{size.focus});
+    }
+}
+
 TEST(Validation, DebondLengthsAtMostFourTenthsOfTheBeamLength)
 {
     const char* message = "Debonding Length can be no longer than .4 x Beam Length";

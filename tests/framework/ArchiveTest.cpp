@@ -56,9 +56,11 @@ TEST(Archive, TextLengthFormsRoundTrip)
 
 TEST(Archive, WideTextIsNarrowedOnReading)
 {
-    // 0xFF 0xFFFE marks 2-byte characters; the length (3) follows in the short form.
-    Archive in = Archive::ForLoading(Bytes({0xFF, 0xFE, 0xFF, 0x03, 'S', 0, 0xE9, 0x00, 0x3A, 0x04, 0x00}));
-    EXPECT_EQ(in.ReadText(), std::string("S\xE9?"));
+    // 0xFF 0xFFFE marks 2-byte characters; the length (5) follows in the short form. Characters
+    // up to 0x00FF keep their code, the rest become '?'.
+    Archive in = Archive::ForLoading(
+        Bytes({0xFF, 0xFE, 0xFF, 0x05, 'S', 0, 0xE9, 0x00, 0x3A, 0x04, 0xFF, 0x00, 0x00, 0x01, 0x00}));
+    EXPECT_EQ(in.ReadText(), std::string("S\xE9?\xFF?"));
     EXPECT_EQ(in.ReadText(), "") << "a second text follows";
 }
 
@@ -69,6 +71,16 @@ TEST(Archive, WideTextWithLongLength)
         bytes += Bytes({'D', 0});
     Archive in = Archive::ForLoading(bytes);
     EXPECT_EQ(in.ReadText(), std::string(300, 'D'));
+}
+
+TEST(Archive, ASecondWideMarkerIsRefused)
+{
+    // Marked twice, then bytes that any other reading of the second marker (a marker again, a
+    // length of 0xFFFE, or the lead-in of a 4-byte length) would take as a whole text.
+    std::string bytes = Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x01, 0x00, 0x00, 0x00});
+    bytes += std::string(2 * 0xFFFE, 'a');
+    Archive in = Archive::ForLoading(bytes);
+    EXPECT_THROW(in.ReadText(), fw::ArchiveError);
 }
 
 TEST(Archive, ReadingPastTheEndIsAnArchiveError)

@@ -48,7 +48,7 @@ TEST(Numbers, FormParsingNeedsTheWholeText)
     EXPECT_EQ(ParseFormDouble(" 2.5 "), 2.5);
     EXPECT_EQ(ParseFormDouble("-3"), -3.0);
     EXPECT_EQ(ParseFormDouble("1e3"), 1000.0);
-    for (const char* bad : {"", " ", "2.5x", "1,5", "abc", "inf", "nan", "2 5", "."})
+    for (const char* bad : {"", " ", "2.5x", "1,5", "abc", "inf", "nan", "2 5", ".", "1e", "1e+", "2.5E-"})
         EXPECT_FALSE(ParseFormDouble(bad).has_value()) << bad;
     EXPECT_EQ(ParseFormInt(" 28 "), 28);
     EXPECT_EQ(ParseFormInt("-4"), -4);
@@ -70,6 +70,7 @@ TEST(Numbers, PrintfConversions)
     EXPECT_EQ(FormatShortest(76.0), "76");
     EXPECT_EQ(FormatShortest(1.25), "1.25");
     EXPECT_EQ(FormatShortest(0.1 + 0.2), "0.3");
+    EXPECT_EQ(FormatShortest(123.456789012345), "123.456789012345");  // up to 15 significant digits
     EXPECT_EQ(FormatShortest(1e20), "1e+20");
 }
 

@@ -68,7 +68,13 @@ TEST_F(DrawingGridTest, FixedGridSizesReplaceTheFormsForTheGirders)
     struct Case { int beamType; int rows; int columns; int rowsAfter; int columnsAfter; const char* header; };
     const Case cases[] = {
         {0, 9, 21, 6, 7, "   6\r\n   7\r\n"},
+        {1, 9, 21, 7, 9, "   7\r\n   9\r\n"},
         {2, 9, 21, 8, 11, "   8\r\n  11\r\n"},
+        {3, 9, 21, 8, 11, "   8\r\n  11\r\n"},
+        {4, 9, 21, 8, 12, "   8\r\n  12\r\n"},
+        {5, 9, 21, 5, 13, "   5\r\n  13\r\n"},
+        {6, 1, 1, 5, 13, "   5\r\n  13\r\n"},
+        {7, 9, 21, 5, 13, "   5\r\n  13\r\n"},
         {8, 1, 1, 9, 11, "   9\r\n  11\r\n"},
         {30, 3, 5, 3, 5, "   3\r\n   5\r\n"},
         {60, 4, 6, 4, 6, "   4\r\n   6\r\n"},

@@ -94,6 +94,23 @@ TEST_F(SectionFilesTest, RowGroupsCodesAndDepthsOfAMixedLayout)
     EXPECT_EQ(doc.m_groupCounts, expected);
 }
 
+TEST_F(SectionFilesTest, EachDebondGroupWritesItsOwnLength)
+{
+    UsBeam();
+    for (int group = 0; group < 10; ++group) {
+        doc.m_grid[static_cast<std::size_t>(group)][0] = std::to_string(group);
+        doc.m_debondLength[static_cast<std::size_t>(group)] = group + 0.5;
+    }
+
+    doc.WriteSectionFiles();
+
+    std::string shield;
+    for (int group = 0; group < 10; ++group)
+        shield += "    " + std::to_string(group) + ".500000\r\n";
+    EXPECT_EQ(folder.Read("shield.dat"), shield);
+    EXPECT_EQ(folder.Read("area.dat"), Repeat("    0.153000\r\n", 10));
+}
+
 TEST_F(SectionFilesTest, NumbersDoNotFollowTheUserLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
@@ -120,6 +137,12 @@ TEST_F(SectionFilesTest, AreaOfOneStrandByTypeAndUnits)
         {"E", 4, 0.2, "    0.800000\r\n"},
         {"", 6, 140.0, "  560.000000\r\n"},
         {"ee", 7, 140.0, "  560.000000\r\n"},  // not "e": metric
+        {"e", 0, 0.153, "    0.612000\r\n"},  {"m", 0, 98.71, "  394.840000\r\n"},
+        {"e", 2, 0.153, "    0.612000\r\n"},  {"m", 2, 98.71, "  394.840000\r\n"},
+        {"e", 3, 0.192, "    0.768000\r\n"},  {"m", 3, 123.87, "  495.480000\r\n"},
+        {"m", 4, 129.03, "  516.120000\r\n"},
+        {"e", 5, 0.192, "    0.768000\r\n"},  {"m", 5, 123.87, "  495.480000\r\n"},
+        {"e", 6, 0.217, "    0.868000\r\n"},  {"e", 7, 0.217, "    0.868000\r\n"},
         {"e", 8, 0.0, "    0.000000\r\n"},    // no such strand type
         {"m", -1, 0.0, "    0.000000\r\n"},
     };
@@ -215,6 +238,19 @@ TEST_F(SectionFilesTest, EachHigherDrapedRowStartsOneEndSpacingHigher)
     EXPECT_EQ(folder.Read("distance.dat"),
               "    0.500000    2.250000    4.000000    0.500000\r\n"
               "    0.250000    1.958333    3.666667    0.250000\r\n");
+}
+
+TEST_F(SectionFilesTest, BeyondTheFarHoldDownPointTheMirroredStationGivesTheDepth)
+{
+    UsBeam();
+    doc.m_drapeEndDepth = 0.5;
+    doc.m_holdDownDistance = 20.0;
+    doc.m_grid[0][0] = "D";
+    SetLocations({0, 10, 50, 95, 100});  // 95 stands where 10 stands counted from the far end of the list
+
+    doc.WriteSectionFiles();
+
+    EXPECT_EQ(folder.Read("distance.dat"), "    0.500000    2.416667    4.333333    2.416667    0.500000\r\n");
 }
 
 TEST_F(SectionFilesTest, NoLocationsGiveBareLineEnds)

@@ -38,7 +38,8 @@ TEST_F(StrandFileTest, CodeLinesByStrandType)
 {
     struct Case { int strandType; const char* codes; };
     const Case cases[] = {
-        {2, "0 \r\n1\r\n"}, {4, "1 \r\n0\r\n"}, {5, "1 \r\n1\r\n"}, {6, "2 \r\n0\r\n"}, {7, "2 \r\n1\r\n"},
+        {1, "0 \r\n0\r\n"}, {2, "0 \r\n1\r\n"}, {3, "1 \r\n0\r\n"}, {4, "1 \r\n0\r\n"},
+        {5, "1 \r\n1\r\n"}, {6, "2 \r\n0\r\n"}, {7, "2 \r\n1\r\n"},
         {8, "\r\n"}, {-1, "\r\n"},  // unknown type: one empty line in place of the two
     };
     for (const Case& c : cases) {

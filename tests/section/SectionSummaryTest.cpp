@@ -86,7 +86,10 @@ TEST(SectionSummaryTest, CustomMetricGridWithOutlineGivesSectionPropertiesAndEcc
 
     const auto lines = section::SummaryLines(s);
     ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[1].value, "420.0 mm\xB2  (3 x 140.00 mm\xB2)");
     EXPECT_EQ(lines[4].value, "600 000 mm\xB2");
+    EXPECT_EQ(lines[6].value, "50 000 000 000 mm^4");
+    EXPECT_EQ(lines[7].value, "407.3 mm");
     EXPECT_EQ(lines[8].value, "416.0 mm");
     EXPECT_EQ(lines[9].value, "914.4 mm");  // 60 x 15.24 mm
     EXPECT_EQ(lines[10].label, "Bonded strands, beam end");
@@ -141,6 +144,52 @@ TEST(SectionSummaryTest, BondedStrandsAtTheEndAndAtEachDebondTermination)
     const auto lines = section::SummaryLines(s);
     EXPECT_EQ(lines[lines.size() - 2].label, "Bonded strands from 5.00 ft (group 1)");
     EXPECT_EQ(lines.back().value, "14, 2.142 in\xB2, centroid 5.86 in, e 18.14 in");
+
+TEST(SectionSummaryTest, UsOutlineGivesSectionLinesInInches)
+{
+    // A 1 ft x 3 ft rectangle: 12 in x 36 in.
+    section::SectionInput input;
+    input.outline = {{0, 0}, {1, 0}, {1, 3}, {0, 3}, {0, 0}};
+    input.bottomCover = 2.0;
+    input.grid[0][0] = "S";
+    const section::SectionSummary s = section::Summarise(input, section::BuildGeometry(input));
+
+    const auto lines = section::SummaryLines(s);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[1].value, "0.153 in\xB2  (1 x 0.153 in\xB2)");
+    EXPECT_EQ(lines[4].value, "432.0 in\xB2");
+    EXPECT_EQ(lines[5].value, "18.00 in");
+    EXPECT_EQ(lines[6].value, "46 656 in^4");  // 12 x 36^3 / 12
+    EXPECT_EQ(lines[7].value, "16.00 in");
+
+    // Without strands the section is still described, but there is no eccentricity.
+    input.grid[0][0].clear();
+    const section::SectionSummary empty = section::Summarise(input, section::BuildGeometry(input));
+    ASSERT_TRUE(empty.section);
+    EXPECT_FALSE(empty.eccentricityMidspan);
+    EXPECT_FALSE(empty.eccentricityEnd);
+    const auto emptyLines = section::SummaryLines(empty);
+    ASSERT_EQ(emptyLines.size(), 9u);
+    EXPECT_EQ(emptyLines[7].value, "-");
+    EXPECT_EQ(emptyLines[8].value, "-");
+}
+
+TEST(SectionSummaryTest, EachDrapedRowGroupTakesItsOwnEndDepth)
+{
+    // Draped strands in rows 2 and 4 only: at the end the lower group lies 3 ft below the top of
+    // the 4 ft beam (12 in up), the upper one a draped spacing of 3 in higher (15 in up).
+    section::SectionInput input;
+    input.beamHeight = 4.0;
+    input.bottomCover = 2.0;
+    input.vertSpacing = 2.0;
+    input.drapeEndDepth = 3.0;
+    input.drapeEndSpacing = 3.0;
+    input.grid[0][2] = "D";
+    input.grid[0][4] = "d";
+    const section::SectionSummary s = section::Summarise(input, section::BuildGeometry(input));
+    ASSERT_TRUE(s.centroidMidspan && s.centroidEnd);
+    EXPECT_NEAR(*s.centroidMidspan, (6.0 + 10.0) / 2, 1e-9);
+    EXPECT_NEAR(*s.centroidEnd, (12.0 + 15.0) / 2, 1e-9);
 }
 
 TEST(SectionSummaryTest, NoStrandTypeChosenGivesNoArea)
@@ -153,6 +202,19 @@ TEST(SectionSummaryTest, NoStrandTypeChosenGivesNoArea)
     EXPECT_FALSE(s.strandTypeKnown);
     EXPECT_EQ(s.totalArea, 0.0);
     EXPECT_EQ(section::SummaryLines(s)[1].value, "no strand type chosen");
+
+    // Every index 0 to 7 is a strand type with its own area; the last one too.
+    struct Case { int strandType; bool usUnits; double area; };
+    const Case cases[] = {{7, true, 0.217}, {7, false, 140.0}, {1, true, 0.167}, {4, false, 129.03}, {8, true, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strandType);
+        input.strandType = c.strandType;
+        input.usUnits = c.usUnits;
+        const section::SectionSummary typed = section::Summarise(input, section::BuildGeometry(input));
+        EXPECT_EQ(typed.strandTypeKnown, c.area > 0.0);
+        EXPECT_EQ(typed.strandArea, c.area);
+        EXPECT_EQ(typed.totalArea, c.area);
+    }
 }
 
 } // namespace
