@@ -12,6 +12,8 @@
 // A line of the recording is one script: beam type, units, then per step the action and the
 // step's hash. To record anew (only when a change of behaviour is intended and explained):
 //   TENDRA_WRITE_RECORDING=/path/to/edit-recording.txt form_tests --gtest_filter='RecordedEdits.*'
+// To see what differs, TENDRA_DUMP_RECORDING=FILE writes every step's state as text; dumps of two
+// builds compare with diff.
 #include "support/RecordingUi.h"
 #include "support/RunFiles.h"
 #include "support/TempFolder.h"
@@ -401,6 +403,10 @@ TEST(RecordedEdits, EveryScriptReplaysAsRecorded)
                 recorded.push_back(line);
     }
     const char* writeTo = std::getenv("TENDRA_WRITE_RECORDING");
+    const char* dumpTo = std::getenv("TENDRA_DUMP_RECORDING");
+    std::ofstream dump;
+    if (dumpTo)
+        dump.open(dumpTo, std::ios::binary);
     std::string written =
         "# Seeded edit scripts (tests/form/RecordedEditsTest.cpp): beam type, units, then per step\n"
         "# the action and the hash of the form's and the document's state after it.\n";
@@ -420,7 +426,10 @@ TEST(RecordedEdits, EveryScriptReplaysAsRecorded)
             const auto [action, state] = run.Step();
             const std::string entry = action + ":" + Hex32(Fnv1a(state));
             line += " " + entry;
-            if (writeTo)
+            if (dumpTo)
+                dump << "=== " << ScriptHeader(script) << " seed " << script.seed << " step " << step << " " << action
+                     << "\n" << state;
+            if (writeTo || dumpTo)
                 continue;
             expected >> token;
             ASSERT_EQ(token, entry) << "beam type " << script.beamType << " units " << script.units << ", step "
@@ -429,6 +438,8 @@ TEST(RecordedEdits, EveryScriptReplaysAsRecorded)
         }
         written += line + "\n";
     }
+    if (dumpTo)
+        GTEST_SKIP() << "states written to " << dumpTo;
     if (writeTo) {
         std::ofstream(writeTo, std::ios::binary) << written;
         GTEST_SKIP() << "recording written to " << writeTo;
