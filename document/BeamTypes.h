@@ -11,7 +11,3 @@ inline bool IsCustomStyle(int beamType) { return beamType == kCustomGridType || 
 // The KSB slab beams, 60 to 98: three depths for each width, from 48 in up.
 inline bool IsSlabBeam(int beamType) { return beamType >= 60 && beamType <= 98; }
 inline int SlabWidth(int beamType) { return (beamType - 60) / 3 + 48; }
-
-// The cell rules of these types write every edit straight into the document's full grid, which is
-// then the master of the pattern: the form's cells are never copied over it.
-inline bool DocumentGridIsMaster(int beamType) { return beamType == kCustomGridType || beamType == 30; }

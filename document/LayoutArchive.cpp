@@ -121,14 +121,14 @@ void StrandData(CTendraDoc& doc, RecordIo& io)
 void FixedGridRecord(CTendraDoc& doc, RecordIo& io)
 {
     for (int k = 0; k < CTendraDoc::kFixedFormCells; ++k)
-        io.Cell(doc.m_formCells[k]);
+        io.Cell(doc.FormCell(k));
     io.Double(doc.m_bottomCover);
     io.DroppedDouble(doc.m_beamHeight);
     io.DroppedDouble(doc.m_sideCover);
     io.Double(doc.m_vertSpacing);
     StrandData(doc, io);
     for (int k = CTendraDoc::kFixedFormCells; k < CTendraDoc::kFormCells; ++k)
-        io.WrittenText(doc.m_formCells[k]);
+        io.WrittenText(doc.FormCell(k));
 }
 
 // The full-grid record after the beam type code.
@@ -181,9 +181,6 @@ void CTendraDoc::Serialize(fw::Archive& archive)
             m_horzSpacing = m_vertSpacing;  // the record has no horizontal spacing
         } else {
             FullGridRecord(*this, io);
-            // The form shows the grid's first 21 columns and 9 rows.
-            for (int k = 0; k < kFormCells; ++k)
-                m_formCells[k] = m_grid[k / kFormRows][k % kFormRows];
         }
     } catch (const fw::ArchiveError&) {
         // A record that ends early leaves the defaults of the requested type, which the form

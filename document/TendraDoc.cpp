@@ -46,8 +46,6 @@ bool CTendraDoc::OnNewDocument() { return fw::Document::OnNewDocument(); }
 void CTendraDoc::ResetLayout()
 {
     OnNewDocument();
-    for (int k = 0; k < kFixedFormCells; ++k)
-        m_formCells[k].clear();
     const bool us = IsUsUnits();
     m_sideCover = DefaultSideCover(m_beamType, us);
     m_vertSpacing = us ? 2.0 : 50.0;

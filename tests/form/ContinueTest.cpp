@@ -146,8 +146,8 @@ TEST(Continue, EnableAllStrandsReadsTheFormFirst)
     EXPECT_EQ(f.view->m_bottomCover, 70.0);
     EXPECT_TRUE(f.Enabled(ids::GridCellId(1, 0)));
     EXPECT_EQ(f.CellText(1, 0), "");
-    EXPECT_EQ(f.doc->m_grid[0][0], "");
-    EXPECT_EQ(f.doc->m_grid[25][0], "");
+    EXPECT_EQ(f.view->m_grid[0][0], "");
+    EXPECT_EQ(f.view->m_grid[25][0], "");
 }
 
 TEST(Continue, SaveAsStoresTheFormsCurrentContents)
@@ -163,8 +163,8 @@ TEST(Continue, SaveAsStoresTheFormsCurrentContents)
     EXPECT_EQ(f.ui.saveDialogs, 1);
     EXPECT_TRUE(f.folder.Exists("layout.lay"));
     EXPECT_EQ(f.doc->m_vertSpacing, 2.75);
-    EXPECT_EQ(f.doc->m_formCells[9], "S");
-    EXPECT_EQ(f.doc->m_formCells[9 * 9], "S");  // the mirror cell (column 9)
+    EXPECT_EQ(f.doc->FormCell(9), "S");
+    EXPECT_EQ(f.doc->FormCell(9 * 9), "S");  // the mirror cell (column 9)
     EXPECT_FALSE(f.doc->IsModified());
     EXPECT_TRUE(f.ui.messages.empty());
 }

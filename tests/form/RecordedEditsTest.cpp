@@ -328,8 +328,7 @@ private:
         out.Put("centreLine", v.m_centreLine);
 
         // The layout as it stands: the grid the result files would read if the form were stored now.
-        CTendraDoc::Grid grid = Doc().m_grid;
-        v.OverlayFormCells(grid);
+        const Layout::Grid& grid = v.Working().m_grid;
         for (std::size_t column = 0; column < grid.size(); ++column)
             for (std::size_t row = 0; row < grid[column].size(); ++row)
                 if (!grid[column][row].empty())
@@ -339,8 +338,8 @@ private:
         // What the document stores (its full grid is in the saved bytes and the result files).
         const CTendraDoc& d = Doc();
         if (d.m_beamType != 99 && d.m_beamType != 30)
-            for (std::size_t k = 0; k < d.m_formCells.size(); ++k)
-                out.Put("doc.cell" + std::to_string(k), d.m_formCells[k]);
+            for (int k = 0; k < Layout::kFormCells; ++k)
+                out.Put("doc.cell" + std::to_string(k), d.FormCell(k));
         out.Put("doc.bottomCover", d.m_bottomCover);
         out.Put("doc.beamHeight", d.m_beamHeight);
         out.Put("doc.sideCover", d.m_sideCover);

@@ -146,7 +146,7 @@ TEST(Session, AnIncompleteLayoutFileLeavesTheDefaultsOnDocumentAndForm)
     EXPECT_EQ(run.ui.messages, std::vector<std::string>{"Unexpected file format."});
     EXPECT_EQ(run.Text(kCell), "");
     EXPECT_EQ(run.Text(ids::kBottomCover), "3");
-    EXPECT_EQ(run.session->Document().m_formCells[0], "");
+    EXPECT_EQ(run.session->Document().FormCell(0), "");
     EXPECT_EQ(run.session->FrameTitle(), "Untitled - Tendra Pattern Generator");
     EXPECT_EQ(run.session->RecentFiles().Entries(), std::vector<std::string>{run.folder.File("whole.inp")});
 }
