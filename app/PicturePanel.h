@@ -2,6 +2,7 @@
 // The panel beside the form: the section picture and the elevation on two tabs, the summary
 // numbers under them and the advisory checks as a table. Refresh reads the form's working copy.
 #include "app/TextTable.h"
+#include "form/ShownLayout.h"
 #include "section/SectionModel.h"
 
 #include <QWidget>
@@ -9,6 +10,7 @@
 
 class CTendraView;
 class ElevationView;
+class QLabel;
 class QTabWidget;
 class SectionPicture;
 
@@ -16,7 +18,8 @@ class PicturePanel : public QWidget {
 public:
     explicit PicturePanel(QWidget* parent = nullptr);
 
-    // Redraws everything from the form's members, cells and the document's grid and stations.
+    // Redraws everything from what the form shows (its working layout with each box as it
+    // stands) and the document's stations and outline.
     void Refresh(const CTendraView& view);
     // Receives the entry cell (form row 1..9, column 0..20) of a clicked strand position.
     void SetCellClick(std::function<void(int row, int column)> handler);
@@ -26,6 +29,9 @@ public:
     QTabWidget* Tabs() const { return m_tabs; }
     TextTable* Summary() const { return m_summary; }
     TextTable* Checks() const { return m_checks; }
+    // Names the boxes whose text is not a number (the picture keeps their last number); hidden
+    // when every box reads.
+    QLabel* UnreadBoxes() const { return m_unread; }
     const section::SectionInput& Input() const;
 
 private:
@@ -34,4 +40,6 @@ private:
     ElevationView* m_elevation;
     TextTable* m_summary;
     TextTable* m_checks;
+    QLabel* m_unread;
+    form::ShownNumbers m_shown;
 };

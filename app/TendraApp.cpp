@@ -92,8 +92,6 @@ void CTendraApp::AfterCommand()
     if (!m_frame)
         return;
     m_frame->SetTitle(m_session->FrameTitle());
-    if (m_picture)
-        m_picture->Refresh();  // after New, Open, the form's buttons and the start
     const shell::RecentFileList& recent = m_session->RecentFiles();
     if (m_storedRecentRevision != recent.Revision()) {
         StoreRecentFiles();
