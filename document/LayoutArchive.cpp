@@ -6,6 +6,8 @@
 // drift apart.
 #include "document/TendraDoc.h"
 
+#include "document/BeamTypes.h"
+
 #include "framework/Archive.h"
 #include "framework/Errors.h"
 
@@ -24,12 +26,6 @@ constexpr const char* kBeamTypeMismatchMessage =
 constexpr int kStoredGridColumns = 39;
 constexpr int kStoredGridRows = 19;
 
-bool UsesFixedGridRecord(int beamType) { return beamType >= 0 && beamType <= 8; }
-
-// Beam types whose side cover is their own: a loaded layout keeps the default the reset before the
-// load gave (3.0 in for the AASHTO types and Bulb-Ts 54 to 72, 4.0 for the Bulb-T 78, 3.25, 2.875
-// and 2.5 for the double tees), whatever the file holds.
-bool HasFixedSideCover(int beamType) { return UsesFixedGridRecord(beamType) || (beamType >= 50 && beamType <= 52); }
 
 // Moves one record item between a member and the archive, in the archive's direction.
 class RecordIo {

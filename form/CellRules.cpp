@@ -302,9 +302,7 @@ void CTendraView::WarnDebondLocation(const std::string& code)
 int CTendraView::CountStrands()
 {
     int count = 0;
-    // The beam types whose form grid holds the whole section, mirror cells included.
-    const bool formHoldsSection = (m_beamType >= 0 && m_beamType <= 18) || (m_beamType >= 60 && m_beamType <= 98);
-    if (formHoldsSection) {
+    if (FormHoldsSection(m_beamType)) {
         for (int k = 0; k < kFormCells; ++k)
             if (!IsEmptyCell(FormCell(k)))
                 ++count;

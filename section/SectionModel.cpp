@@ -18,14 +18,8 @@ constexpr int kFormRows = CTendraDoc::kFormRows;
 constexpr int kFormColumns = CTendraDoc::kFormColumns;
 constexpr int kRuleColumns = CTendraView::kRuleColumns;
 
-// Beam types whose cells follow the free rule: the custom-style grids and every code without a
-// girder or slab template. Their mirror images exist only in the document's full grid.
-bool UsesFreeRule(int beamType)
-{
-    const bool girder = (beamType >= 0 && beamType <= 8) || (beamType >= 10 && beamType <= 18);
-    const bool slab = beamType >= 60 && beamType <= 98;
-    return !girder && !slab;
-}
+// Beam types whose cells follow the free rule: their mirror images exist only in the full grid.
+bool UsesFreeRule(int beamType) { return !FormHoldsSection(beamType); }
 
 // Columns of a template that shows both halves of the section (0 when it has no mirror cells).
 int TemplateColumns(int beamType)
