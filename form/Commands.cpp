@@ -18,6 +18,12 @@ void CTendraView::OnControlChange(int id)
     // Every box counts: a number typed into a box shows beside the form before the form reads it.
     form::ChangeNotice::Batch batch(m_changes);
     m_changes.Raise();
+    // An edit of a box changes the layout the engineer would save; a cell is marked by its rule,
+    // and only when the rule accepts the code.
+    int row = 0;
+    int column = 0;
+    if (!ids::FindGridCell(id, row, column))
+        GetDocument().SetModifiedFlag(true);
     if (id == ids::kRows) {
         OnRowsChange();
         return;
@@ -26,8 +32,6 @@ void CTendraView::OnControlChange(int id)
         OnColumnsChange();
         return;
     }
-    int row = 0;
-    int column = 0;
     if (FindRuleCell(id, row, column))
         OnGridCellChange(row, column);
 }

@@ -72,6 +72,8 @@ void CTendraView::OnColumnsChange()
 
 void CTendraView::OnFileNew()
 {
+    if (!SaveModified())
+        return;
     // Tested before the reset, on the form's own beam type.
     const bool custom = m_beamType == kCustomGridType;
     GetDocument().ResetLayout();

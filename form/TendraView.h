@@ -106,6 +106,10 @@ public:
     void OnEnableAllStrands();
     void OnFileSave();
     void OnFileSaveAs();
+    // The question "Save changes to <title>?" for a modified layout, asked before New, Open, a
+    // recent file and closing. Yes stores what the form shows: the form is read and copied into
+    // the document first, as Save does. False when the engineer cancels or the save fails.
+    bool SaveModified();
     void OnAppExit() { GetUi().CloseMainWindow(); }
     void RunContinue() { OnContinue(); }
     // Routes a command or button identifier; false when the view does not handle it. Framework

@@ -184,3 +184,41 @@ TEST(Continue, SaveErrorsLeaveTheCommandAndAreReportedByTheRouting)
     EXPECT_EQ(f.ui.messages.size(), 1u);
     EXPECT_TRUE(f.doc->IsModified());
 }
+
+TEST(SaveQuestion, YesStoresWhatTheFormShows)
+{
+    FormFixture f;
+    f.Type(1, 0, "S");
+    f.TypeInto(ids::kBottomCover, "3.5");  // typed, never read by a rule
+    const std::string path = f.folder.File("asked.lay");
+    f.ui.saveAnswers.push_back(fw::SaveChangesAnswer::Yes);
+    f.ui.savePaths.push_back(path);
+
+    f.view->OnCommand(ids::kFileNew);
+
+    ASSERT_EQ(f.ui.saveQuestions.size(), 1u);
+    RecordingUi ui;
+    CTendraDoc stored(ui, f.folder.Path());
+    ASSERT_TRUE(stored.OnOpenDocument(path));
+    EXPECT_EQ(stored.FormCell(0), "S");
+    EXPECT_EQ(stored.FormCell(9 * 10), "S");  // its mirror (column 10)
+    EXPECT_EQ(stored.m_bottomCover, 3.5);
+    EXPECT_EQ(f.view->Cell(1, 0), "") << "then New";
+}
+
+TEST(SaveQuestion, AnEditOfAnyBoxCountsAsAChange)
+{
+    for (int box : {ids::kBottomCover, kDebondBox[3], kDrapeBoxes[1], ids::kBeamLength}) {
+        SCOPED_TRACE(box);
+        FormFixture f;
+        f.TypeInto(box, "7");
+        EXPECT_TRUE(f.doc->IsModified());
+        f.view->OnCommand(ids::kFileNew);  // answered No
+        EXPECT_EQ(f.ui.saveQuestions.size(), 1u);
+        EXPECT_FALSE(f.doc->IsModified());
+    }
+    // A refused code is no change.
+    FormFixture f;
+    f.Type(1, 0, "Q");
+    EXPECT_FALSE(f.doc->IsModified());
+}
