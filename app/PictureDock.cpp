@@ -55,28 +55,25 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
     frame.menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, viewMenu);
     QObject::connect(m_viewAction, &QAction::triggered, this, [this](bool shown) { m_frame.ShowPanel(shown); });
 
-    // Every edit of a box redraws after the form has handled it (the form connects its handler
-    // first); a click on a position focuses the entry cell that sets it; the arrow keys move over
-    // the grid.
+    // Every change of the working layout redraws, whatever made it; a click on a position focuses
+    // the entry cell that sets it; the arrow keys move over the grid.
+    m_listener = view.Changes().Listen([this] { Refresh(); });
     form.AddWidgetHook([this](int id, QWidget* widget) {
-        auto* edit = qobject_cast<QLineEdit*>(widget);
-        const bool cell = section::GridCellOf(id).has_value();
-        if (!edit || !(cell || id == ids::kRows || id == ids::kColumns))
-            return;
-        if (cell)
-            edit->installEventFilter(this);
-        QObject::connect(edit, &QLineEdit::textEdited, this, [this] { Refresh(); });
+        if (qobject_cast<QLineEdit*>(widget) && section::GridCellOf(id).has_value())
+            widget->installEventFilter(this);
     });
     m_panel->SetCellClick([this](int row, int column) { m_form.FocusControl(ids::GridCellId(row, column)); });
 
     Refresh();
 }
 
+PictureDock::~PictureDock() { m_view.Changes().Forget(m_listener); }
+
 void PictureDock::Refresh() { m_panel->Refresh(m_view); }
 
 void PictureDock::Export()
 {
-    Refresh();
+    // The panel follows every change: it shows what the form shows.
     const CTendraDoc& doc = m_view.GetDocument();
     const std::string title = m_view.m_beamTypeName + " - " + doc.GetTitle();
     OnExportSectionPicture(m_ui, m_panel->Input(), m_panel->CheckSettings(), title);

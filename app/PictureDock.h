@@ -17,8 +17,12 @@ class PictureDock : public QObject {
 public:
     // Builds the dock, the menu entries and the keys on `frame`, which owns them.
     PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view, QtUi& ui);
+    ~PictureDock() override;
+    PictureDock(const PictureDock&) = delete;
+    PictureDock& operator=(const PictureDock&) = delete;
 
-    // Redraws the picture, summary, elevation and checks from the form's working copy.
+    // Redraws the picture, summary, elevation and checks from what the form shows. Runs on the
+    // form's change notice.
     void Refresh();
 
     PicturePanel* Panel() const { return m_panel; }
@@ -37,4 +41,5 @@ private:
     QtUi& m_ui;
     QAction* m_viewAction = nullptr;
     PicturePanel* m_panel;
+    int m_listener = 0;  // on the form's change notice
 };

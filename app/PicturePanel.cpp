@@ -11,6 +11,7 @@
 #include "section/SectionSummary.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
@@ -44,6 +45,12 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent)
     scroll->setWidget(details);
     layout->addWidget(scroll, 2);
 
+    m_unread = QtChild<QLabel>(details);
+    m_unread->setObjectName(QStringLiteral("UnreadBoxes"));
+    m_unread->setWordWrap(true);
+    m_unread->hide();
+    detailsLayout->addWidget(m_unread);
+
     m_summary = QtChild<TextTable>(TextTable::Form::Numbers, details);
     detailsLayout->addWidget(m_summary, 0, Qt::AlignLeft);
 
@@ -72,7 +79,13 @@ void PicturePanel::SetCellClick(std::function<void(int, int)> handler) { m_pictu
 
 void PicturePanel::Refresh(const CTendraView& view)
 {
-    m_picture->SetSection(section::SectionInputFromForm(view));
+    const form::ShownLayout shown = m_shown.Read(view);
+    m_picture->SetSection(section::SectionInputFromForm(view, shown.layout));
+    QString unread;
+    for (const std::string& box : shown.unreadBoxes)
+        unread += (unread.isEmpty() ? QString() : QStringLiteral("; ")) + FromLatin1(box);
+    m_unread->setText(QStringLiteral("Not a number, drawn with its last number: ") + unread);
+    m_unread->setVisible(!unread.isEmpty());
     const section::SectionInput& input = m_picture->Input();
     m_elevation->SetElevation(section::BuildElevation(input), input.usUnits);
 

@@ -4,6 +4,7 @@
 // a table. Refresh reads the form's working copy. The panel is never narrower than its texts
 // need: no word of the numbers or the checks is cut, they wrap or scroll down instead.
 #include "app/TextTable.h"
+#include "form/ShownLayout.h"
 #include "section/CheckSettings.h"
 #include "section/SectionModel.h"
 
@@ -14,6 +15,7 @@ class CTendraView;
 class ElevationView;
 class QBoxLayout;
 class QScrollArea;
+class QLabel;
 class QTabWidget;
 class SectionPicture;
 
@@ -21,7 +23,8 @@ class PicturePanel : public QWidget {
 public:
     explicit PicturePanel(QWidget* parent = nullptr);
 
-    // Redraws everything from the form's members, cells and the document's grid and stations.
+    // Redraws everything from what the form shows (its working layout with each box as it
+    // stands) and the document's stations and outline.
     void Refresh(const CTendraView& view);
     // Receives the entry cell (form row 1..9, column 0..20) of a clicked strand position.
     void SetCellClick(std::function<void(int row, int column)> handler);
@@ -33,6 +36,9 @@ public:
     QTabWidget* Tabs() const { return m_tabs; }
     TextTable* Summary() const { return m_summary; }
     TextTable* Checks() const { return m_checks; }
+    // Names the boxes whose text is not a number (the picture keeps their last number); hidden
+    // when every box reads.
+    QLabel* UnreadBoxes() const { return m_unread; }
     const section::SectionInput& Input() const;
     // What the checks are measured against; Refresh applies them.
     void SetCheckSettings(const section::CheckSettings& settings) { m_checkSettings = settings; }
@@ -49,4 +55,6 @@ private:
     TextTable* m_summary;
     TextTable* m_checks;
     section::CheckSettings m_checkSettings;
+    QLabel* m_unread;
+    form::ShownNumbers m_shown;
 };

@@ -72,9 +72,20 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
             m_frame->close();
     });
 
+    // An edit of a cell or a box marks the layout modified without any command.
+    m_session->View().Changes().Listen([this] { ShowModified(); });
     AfterCommand();
     m_frame->show();
     return true;
+}
+
+void CTendraApp::ShowModified()
+{
+    if (!m_frame)
+        return;
+    // The platform's mark of unsaved changes stands after the document's title.
+    m_frame->SetTitle(shell::FrameTitle(m_session->Document().GetTitle() + "[*]"));
+    m_frame->setWindowModified(m_session->Document().IsModified());
 }
 
 void CTendraApp::OnCommand(int id)
@@ -94,9 +105,7 @@ void CTendraApp::AfterCommand()
 {
     if (!m_frame)
         return;
-    m_frame->SetTitle(m_session->FrameTitle());
-    if (m_picture)
-        m_picture->Refresh();  // after New, Open, the form's buttons and the start
+    ShowModified();
     const shell::RecentFileList& recent = m_session->RecentFiles();
     if (m_storedRecentRevision != recent.Revision()) {
         StoreRecentFiles();

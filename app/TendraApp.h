@@ -47,6 +47,8 @@ public:
 
 private:
     void AfterCommand();
+    // The title, with the modified mark shown while the layout has unsaved changes.
+    void ShowModified();
     std::vector<std::string> LoadRecentFiles() const;
     void StoreRecentFiles();
 

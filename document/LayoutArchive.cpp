@@ -6,6 +6,8 @@
 // drift apart.
 #include "document/TendraDoc.h"
 
+#include "document/BeamTypes.h"
+
 #include "framework/Archive.h"
 #include "framework/Errors.h"
 
@@ -24,12 +26,6 @@ constexpr const char* kBeamTypeMismatchMessage =
 constexpr int kStoredGridColumns = 39;
 constexpr int kStoredGridRows = 19;
 
-bool UsesFixedGridRecord(int beamType) { return beamType >= 0 && beamType <= 8; }
-
-// Beam types whose side cover is their own: a loaded layout keeps the default the reset before the
-// load gave (3.0 in for the AASHTO types and Bulb-Ts 54 to 72, 4.0 for the Bulb-T 78, 3.25, 2.875
-// and 2.5 for the double tees), whatever the file holds.
-bool HasFixedSideCover(int beamType) { return UsesFixedGridRecord(beamType) || (beamType >= 50 && beamType <= 52); }
 
 // Moves one record item between a member and the archive, in the archive's direction.
 class RecordIo {
@@ -121,14 +117,14 @@ void StrandData(CTendraDoc& doc, RecordIo& io)
 void FixedGridRecord(CTendraDoc& doc, RecordIo& io)
 {
     for (int k = 0; k < CTendraDoc::kFixedFormCells; ++k)
-        io.Cell(doc.m_formCells[k]);
+        io.Cell(doc.FormCell(k));
     io.Double(doc.m_bottomCover);
     io.DroppedDouble(doc.m_beamHeight);
     io.DroppedDouble(doc.m_sideCover);
     io.Double(doc.m_vertSpacing);
     StrandData(doc, io);
     for (int k = CTendraDoc::kFixedFormCells; k < CTendraDoc::kFormCells; ++k)
-        io.WrittenText(doc.m_formCells[k]);
+        io.WrittenText(doc.FormCell(k));
 }
 
 // The full-grid record after the beam type code.
@@ -181,9 +177,6 @@ void CTendraDoc::Serialize(fw::Archive& archive)
             m_horzSpacing = m_vertSpacing;  // the record has no horizontal spacing
         } else {
             FullGridRecord(*this, io);
-            // The form shows the grid's first 21 columns and 9 rows.
-            for (int k = 0; k < kFormCells; ++k)
-                m_formCells[k] = m_grid[k / kFormRows][k % kFormRows];
         }
     } catch (const fw::ArchiveError&) {
         // A record that ends early leaves the defaults of the requested type, which the form

@@ -6,26 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Default side cover (in, mm) of a beam type.
-double DefaultSideCover(int beamType, bool usUnits)
-{
-    struct Cover { int code; double us; double metric; };
-    static constexpr Cover kByCode[] = {{8, 4.0, 101.0}, {50, 3.25, 83.0}, {51, 2.875, 73.0}, {52, 2.5, 64.0}};
-    for (const Cover& cover : kByCode)
-        if (cover.code == beamType)
-            return usUnits ? cover.us : cover.metric;
-    if (usUnits && IsSlabBeam(beamType)) {
-        // Slab beams: the US value cycles with the width, starting from 48 in.
-        static constexpr double kSlabByWidth[] = {10.0, 8.5, 9.0, 9.5};
-        return kSlabByWidth[(SlabWidth(beamType) - 48) % 4];
-    }
-    return usUnits ? 3.0 : 76.0;
-}
-
-} // namespace
-
 CTendraDoc::CTendraDoc(fw::Ui& ui, std::string programFolder)
     : fw::Document(ui), m_programFolder(fw::WithTrailingSeparator(std::move(programFolder)))
 {
@@ -46,8 +26,6 @@ bool CTendraDoc::OnNewDocument() { return fw::Document::OnNewDocument(); }
 void CTendraDoc::ResetLayout()
 {
     OnNewDocument();
-    for (int k = 0; k < kFixedFormCells; ++k)
-        m_formCells[k].clear();
     const bool us = IsUsUnits();
     m_sideCover = DefaultSideCover(m_beamType, us);
     m_vertSpacing = us ? 2.0 : 50.0;

@@ -1,20 +1,19 @@
 #pragma once
 // CTendraDoc: the one layout document of the program.
 //
-// It owns the stored layout of one beam (covers, spacings, draped-strand geometry, debond lengths,
-// strand type, the cell codes) and the beam data the design worksheet handed over (beam type,
-// unit system, beam height, stations, section outline). The form is a working copy; the document
-// is what gets saved and what the result writers read.
+// It holds the stored layout of one beam (a Layout: covers, spacings, draped-strand geometry,
+// debond lengths, strand type, the cell codes) and the beam data the design worksheet handed over
+// (beam type, unit system, beam height, stations, section outline). The form edits a working
+// Layout of its own; the document's is what gets saved and what the result writers read.
 //
 // Invariants:
 // - Every member holds its value in the units of the unit system fixed by beam.dat (IsUsUnits).
 // - m_outline holds exactly m_outlineCount points; 0 <= m_locationCount <= 299.
 // - Every file lives in m_programFolder (which ends in a path separator) and is opened by full path.
-// - For every beam type but 99 and 30, m_grid's first 21 columns and 9 rows equal m_formCells
-//   (element k = column k / 9, row k % 9) whenever the form has been stored.
 //
 // The operations are spread over files named for what they do: hand-over reads, the layout
 // archive, the saves, and (in results/) the result-file writers.
+#include "document/Layout.h"
 #include "framework/Document.h"
 
 #include <array>
@@ -27,14 +26,9 @@ struct OutlinePoint {
     double y = 0.0;
 };
 
-class CTendraDoc : public fw::Document {
+class CTendraDoc : public fw::Document, public Layout {
 public:
-    static constexpr int kFormColumns = 21;
-    static constexpr int kFormRows = 9;
-    static constexpr int kFormCells = kFormColumns * kFormRows;  // 189
     static constexpr int kFixedFormCells = 162;                    // form columns 0 to 17
-    static constexpr int kGridColumns = 40;
-    static constexpr int kGridRows = 20;
     static constexpr int kMaxLocations = 299;
     static constexpr int kStrandKinds = 12;  // debond groups 0 to 9, straight (10), draped (11)
     static constexpr int kStraightKind = 10;
@@ -46,14 +40,15 @@ public:
         "The layout file input.inp could not be read (it is damaged or incomplete).\n"
         "The defaults of the beam type are used.";
 
-    using Grid = std::array<std::array<std::string, kGridRows>, kGridColumns>;  // [column][row]
-
     // Reads the hand-over files of `programFolder` (a separator is added when missing); every
     // message goes to `ui`.
     CTendraDoc(fw::Ui& ui, std::string programFolder);
     ~CTendraDoc() override = default;
 
     // --- layout and defaults ---
+    // The stored layout: what a save writes and the result files read.
+    Layout& Stored() { return *this; }
+    const Layout& Stored() const { return *this; }
     void ResetLayout();
     bool OnNewDocument() override;
 
@@ -85,37 +80,16 @@ public:
     // The stations location.dat gave: the first m_locationCount, never more than the array holds.
     std::span<const double> Locations() const;
 
-    // Members, in declaration order.
+    // Members besides the stored layout, in declaration order.
     std::string m_units;
-    std::array<std::string, kFormCells> m_formCells;
-    double m_bottomCover = 0.0;
-    double m_beamHeight = 0.0;
-    double m_sideCover = 0.0;
-    double m_vertSpacing = 0.0;
-    int m_strandCount = 0;
-    double m_holdDownDistance = 0.0;
-    double m_drapeEndDepth = 0.0;
-    double m_drapeEndSpacing = 0.0;
-    double m_horzSpacing = 0.0;
-    std::array<double, 10> m_debondLength{};
-    double m_beamLength = 0.0;
-    double m_bearingDistance = 0.0;
+    double m_beamLength = 0.0;       // ft, m
+    double m_bearingDistance = 0.0;  // in, m
     double m_strandArea = 0.0;
-    int m_strandType = 0;
     int m_requestedBeamType = 0;
     int m_counter2 = 0;
     int m_counter3 = 0;
     int m_counter1 = 0;
-    Grid m_grid;
-    std::string m_beamTypeName;
     std::array<std::array<int, kStrandKinds>, kFormRows> m_groupCounts{};
-    int m_beamType = 0;
-    int m_filledCount = 0;
-    int m_drapedCount = 0;
-    int m_carriedInt = 0;
-    std::array<int, 10> m_debondGroupCount{};
-    int m_rows = 0;
-    int m_columns = 0;
     int m_hasOutline = 0;
     std::vector<OutlinePoint> m_outline;
     int m_outlineCount = 0;

@@ -4,10 +4,10 @@
 // mirror at once into the right half of the form, the web column that alone takes draped strands
 // (above all straight and debonded ones), the centre cells of the slab beams, and the slab
 // position that warns about debonding. Cells a family does not list, and every cell of the
-// custom-style beam types, follow the free rule, which mirrors into the document's full grid.
+// custom-style beam types, follow the free rule, which mirrors within the working grid.
 //
 // A refused code empties its cell. So that the emptied cell leaves nothing behind (a mirror copy,
-// a document grid entry, a counted debond group or draped strand), the rule then runs once more
+// a grid entry, a counted debond group or draped strand), the rule then runs once more
 // as though the engineer had cleared the cell.
 #include "form/TendraView.h"
 
@@ -131,7 +131,7 @@ RuleOutcome ApplyFreeRule(CTendraView& view, int row, int column, const std::str
 {
     if (!view.ValidateCellCode(previous, code))
         return Refused(kInvalidCodeMessage, previous);
-    CTendraDoc::Grid& grid = view.GetDocument().m_grid;
+    Layout::Grid& grid = view.m_grid;
     const int k = column + 1;
     if (view.m_centreLine > k) {
         // The mirror position; never outside the document's grid, whatever the mirror axis holds.
@@ -197,7 +197,7 @@ void CTendraView::OnGridCellChange(int row, int column)
         Cell(row, column).clear();
         // The box must show the empty cell before the rule reads the form again.
         UpdateData(false);
-        // As though the engineer had cleared the cell: mirror, document grid and counters follow.
+        // As though the engineer had cleared the cell: mirror, grid and counters follow.
         if (!IsEmptyCell(outcome.standing))
             ApplyCellRule(*this, rule, row, column, outcome.standing, std::string());
         GetUi().FocusControl(ids::GridCellId(row, column));
@@ -302,14 +302,12 @@ void CTendraView::WarnDebondLocation(const std::string& code)
 int CTendraView::CountStrands()
 {
     int count = 0;
-    // The beam types whose form grid holds the whole section, mirror cells included.
-    const bool formHoldsSection = (m_beamType >= 0 && m_beamType <= 18) || (m_beamType >= 60 && m_beamType <= 98);
-    if (formHoldsSection) {
-        for (const std::string& cell : m_cell)
-            if (!IsEmptyCell(cell))
+    if (FormHoldsSection(m_beamType)) {
+        for (int k = 0; k < kFormCells; ++k)
+            if (!IsEmptyCell(FormCell(k)))
                 ++count;
     } else {
-        for (const auto& column : GetDocument().m_grid)
+        for (const auto& column : m_grid)
             for (const std::string& cell : column)
                 if (!IsEmptyCell(cell) && !IsLetterCode(cell, 'X'))
                     ++count;

@@ -15,6 +15,15 @@ bool FindRuleCell(int id, int& row, int& column)
 
 void CTendraView::OnControlChange(int id)
 {
+    // Every box counts: a number typed into a box shows beside the form before the form reads it.
+    form::ChangeNotice::Batch batch(m_changes);
+    m_changes.Raise();
+    // An edit of a box changes the layout the engineer would save; a cell is marked by its rule,
+    // and only when the rule accepts the code.
+    int row = 0;
+    int column = 0;
+    if (!ids::FindGridCell(id, row, column))
+        GetDocument().SetModifiedFlag(true);
     if (id == ids::kRows) {
         OnRowsChange();
         return;
@@ -23,26 +32,34 @@ void CTendraView::OnControlChange(int id)
         OnColumnsChange();
         return;
     }
-    int row = 0;
-    int column = 0;
     if (FindRuleCell(id, row, column))
         OnGridCellChange(row, column);
 }
 
 bool CTendraView::OnCommand(int id)
 {
-    try {
-        switch (id) {
-        case ids::kFileNew: OnFileNew(); return true;
-        case ids::kFileSave: OnFileSave(); return true;
-        case ids::kFileSaveAs: OnFileSaveAs(); return true;
-        case ids::kAppExit: GetUi().CloseMainWindow(); return true;
-        case ids::kContinue: OnContinue(); return true;
-        case ids::kEnableAllStrands: OnEnableAllStrands(); return true;
-        default: return false;
+    using Handler = void (CTendraView::*)();
+    struct Command {
+        int id;
+        Handler handler;
+    };
+    static constexpr Command kCommands[] = {
+        {ids::kFileNew, &CTendraView::OnFileNew},       {ids::kFileSave, &CTendraView::OnFileSave},
+        {ids::kFileSaveAs, &CTendraView::OnFileSaveAs}, {ids::kAppExit, &CTendraView::OnAppExit},
+        {ids::kContinue, &CTendraView::RunContinue},    {ids::kEnableAllStrands, &CTendraView::OnEnableAllStrands},
+    };
+    for (const Command& command : kCommands) {
+        if (command.id != id)
+            continue;
+        // Each of them reads the form or resets the layout: one notice when it is done.
+        form::ChangeNotice::Batch batch(m_changes);
+        m_changes.Raise();
+        try {
+            (this->*command.handler)();
+        } catch (const fw::FrameworkError& error) {
+            GetUi().ShowMessage(error.what());
         }
-    } catch (const fw::FrameworkError& error) {
-        GetUi().ShowMessage(error.what());
         return true;
     }
+    return false;
 }

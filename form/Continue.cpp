@@ -42,6 +42,15 @@ void CTendraView::OnFileSave()
     GetDocument().SaveLayout();
 }
 
+bool CTendraView::SaveModified()
+{
+    if (GetDocument().IsModified()) {
+        UpdateData(true);
+        TransferFormToDocument();
+    }
+    return GetDocument().SaveModified();
+}
+
 void CTendraView::OnFileSaveAs()
 {
     UpdateData(true);

@@ -15,8 +15,8 @@ int CTendraView::CustomSizeBox(int rows, int columns)
 
 void CTendraView::EnableDebondBoxesOfGrid()
 {
-    // The stored part of the full grid: 39 columns by 19 rows.
-    const CTendraDoc::Grid& grid = GetDocument().m_grid;
+    // The part of the working grid a layout file stores: 39 columns by 19 rows.
+    const Grid& grid = m_grid;
     for (int column = 0; column < CTendraDoc::kGridColumns - 1; ++column) {
         for (int row = 0; row < CTendraDoc::kGridRows - 1; ++row) {
             const std::string& code = grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
@@ -72,6 +72,8 @@ void CTendraView::OnColumnsChange()
 
 void CTendraView::OnFileNew()
 {
+    if (!SaveModified())
+        return;
     // Tested before the reset, on the form's own beam type.
     const bool custom = m_beamType == kCustomGridType;
     GetDocument().ResetLayout();

@@ -19,7 +19,7 @@ void CTendraView::DoDataExchange(fw::DataExchange& dx)
 
     // The grid cells in member order: column 0 rows 1 to 9, then column 1, ... to column 20.
     for (int k = 0; k < kCells; ++k)
-        dx.Text(ids::GridCellId(k % 9 + 1, k / 9), m_cell[k], 1);
+        dx.Text(ids::GridCellId(k % 9 + 1, k / 9), FormCell(k), 1);
 
     dx.Double(ids::kBottomCover, m_bottomCover);
     dx.Double(ids::kSideCover, m_sideCover);

@@ -205,11 +205,11 @@ bool IsMirrorCell(int beamType, int row, int column)
 
 } // namespace form
 
-void CTendraView::ApplyGridTemplate(int beamType)
+bool CTendraView::ApplyGridTemplate(int beamType)
 {
     const std::optional<form::BeamTypeInfo> type = form::FindBeamType(beamType);
     if (!type)
-        return;
+        return false;
     const form::GridTemplate& grid = *type->grid;
     if (grid.resetsGrid)
         ResetGrid();
@@ -238,12 +238,12 @@ void CTendraView::ApplyGridTemplate(int beamType)
         m_columns = type->size->columns;
         m_centreLine = type->size->centreLine;
     }
+    return grid.resetsGrid;
 }
 
 void CTendraView::ResetGrid()
 {
-    CTendraDoc& doc = GetDocument();
-    for (auto& column : doc.m_grid)
+    for (auto& column : m_grid)
         for (std::string& cell : column)
             cell.clear();
     m_debondLength.fill(0.0);
@@ -260,9 +260,6 @@ void CTendraView::ResetGrid()
         for (int row = 1; row <= form::kGridRows; ++row)
             m_controls.Show(form::CellId(row, column), false);
     EnableAllStrands();
-    for (int column = 0; column < form::kResetColumns; ++column)
-        for (int row = 1; row <= form::kGridRows; ++row)
-            Cell(row, column).clear();
     // The debond group counts are kept: a group still counted gets its box back at the next
     // RefreshDebondBoxes.
     m_drapedCount = 0;
@@ -279,14 +276,10 @@ void CTendraView::EnableAllStrands()
     for (int column = 0; column < form::kResetColumns; ++column)
         for (int row = 1; row <= form::kGridRows; ++row)
             m_controls.Enable(form::CellId(row, column), true);
-    for (auto& column : GetDocument().m_grid)
+    for (auto& column : m_grid)
         for (std::string& cell : column)
             if (IsLetterCode(cell, 'X'))
                 cell.clear();
-    for (int column = 0; column < form::kResetColumns; ++column)
-        for (int row = 1; row <= form::kGridRows; ++row)
-            if (IsLetterCode(Cell(row, column), 'X'))
-                Cell(row, column).clear();
     UpdateData(false);
 }
 

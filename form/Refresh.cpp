@@ -66,7 +66,10 @@ void CTendraView::OnUpdate(fw::View*, long, void*)
     Controls().SetCurSel(m_beamTypeCombo, m_beamType);
     Controls().Show(ids::kCustomGroup, false);
 
-    ApplyGridTemplate(m_beamType);
+    // The stored grid, before the template: the custom grid's layout reads it. A template that
+    // clears the grid keeps only the form's 21 columns and 9 rows of it (below).
+    m_grid = doc.m_grid;
+    const bool templateClears = ApplyGridTemplate(m_beamType);
 
     if (m_beamType == kCustomGridType) {
         m_columns = doc.m_columns;
@@ -87,14 +90,9 @@ void CTendraView::OnUpdate(fw::View*, long, void*)
     m_carriedInt = doc.m_carriedInt;
     m_debondGroupCount = doc.m_debondGroupCount;
 
-    // The document's full grid takes the form cells again, and the form shows exactly them.
-    for (int column = 0; column < CTendraDoc::kFormColumns; ++column) {
-        for (int row = 1; row <= CTendraDoc::kFormRows; ++row) {
-            const std::string& code = doc.m_formCells[static_cast<std::size_t>(column * 9 + row - 1)];
-            doc.m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)] = code;
-            Cell(row, column) = code;
-        }
-    }
+    if (templateClears)
+        for (int k = 0; k < kFormCells; ++k)
+            FormCell(k) = doc.FormCell(k);
 
     m_bottomCover = doc.m_bottomCover;
     m_sideCover = doc.m_sideCover;
@@ -104,7 +102,7 @@ void CTendraView::OnUpdate(fw::View*, long, void*)
     m_holdDownDistance = doc.m_holdDownDistance;
 
     // The document holds feet; the form shows inches.
-    m_drapeEndDepth = doc.IsUsUnits() ? doc.m_drapeEndDepth * 12.0 : doc.m_drapeEndDepth;
+    m_drapeEndDepth = WorkingDrapeEndDepth(doc.m_drapeEndDepth, doc.IsUsUnits());
     if (m_drapeEndDepth > 0.0)
         SetDrapeEnabled(true);
 
@@ -122,10 +120,12 @@ void CTendraView::OnUpdate(fw::View*, long, void*)
         Controls().SetText(ids::kStrandTypeRadios[i], m_metric ? kStrandTypeCaptions[i].metric : kStrandTypeCaptions[i].us);
 
     UpdateData(false);
+    m_changes.Raise();
 }
 
 void CTendraView::OnInitialUpdate()
 {
+    form::ChangeNotice::Batch batch(m_changes);
     UpdateData(false);
     OnUpdate(nullptr, 0, nullptr);
     // (Fitting the frame to the form is the shell's business.)

@@ -1,15 +1,21 @@
 #pragma once
 // CTendraView: the form on which the engineer lays out the strands, as a model.
 //
-// It owns the form's members (the working copy of the layout) and the control model of dialog
-// 101. Members and controls meet only in UpdateData; every handler that reads input starts with
+// It owns the working layout (a Layout: the form's members and its 189 cells, which are the first
+// 21 columns and 9 rows of the working grid) and the control model of dialog 101. The document's
+// stored layout is assigned to the working one by the refresh and back by the transfer. Members
+// and controls meet only in UpdateData; every handler that reads input starts with
 // UpdateData(true) and every operation that changes members for display ends with
 // UpdateData(false). While UpdateData runs, change notifications are suppressed, so no rule ever
 // runs because the program changed a control.
 //
+// Every change of the working layout, whatever its source, raises the one change notice
+// (Changes()); whatever shows the layout beside the form listens to it, not to widgets.
+//
 // The operations live in files named for what they do: data exchange, grid templates, custom grid,
 // cell rules, refresh, validation, transfer, commands and Continue.
 #include "document/TendraDoc.h"
+#include "form/ChangeNotice.h"
 #include "framework/ControlModel.h"
 #include "framework/Document.h"
 
@@ -20,7 +26,7 @@ namespace fw {
 class DataExchange;
 }
 
-class CTendraView : public fw::View {
+class CTendraView : public fw::View, public Layout {
 public:
     static constexpr int kCells = 189;  // 21 columns x 9 rows, column by column
     static constexpr int kRuleColumns = 14;  // columns 0 to 13 have cell rules
@@ -37,9 +43,16 @@ public:
     fw::ControlModel& Controls() { return m_controls; }
     const fw::ControlModel& Controls() const { return m_controls; }
 
-    // m_cell of row 1..9 (from the bottom) and column 0..20.
-    std::string& Cell(int row, int column) { return m_cell[column * 9 + (row - 1)]; }
-    const std::string& Cell(int row, int column) const { return m_cell[column * 9 + (row - 1)]; }
+    // The working layout the engineer edits.
+    Layout& Working() { return *this; }
+    const Layout& Working() const { return *this; }
+    // Heard after every change of the working layout or of what the form shows of it: an edit of
+    // any box or cell, a command, the refresh after New and Open.
+    form::ChangeNotice& Changes() { return m_changes; }
+
+    // The form cell of row 1..9 (from the bottom) and column 0..20: a cell of the working grid.
+    std::string& Cell(int row, int column) { return m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)]; }
+    const std::string& Cell(int row, int column) const { return m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)]; }
 
     // --- data exchange ---
     bool UpdateData(bool save);
@@ -52,7 +65,8 @@ public:
     void OnInitialUpdate() override;
 
     // --- grid templates ---
-    void ApplyGridTemplate(int beamType);
+    // Shows the beam type's grid template; true when the template cleared the grid first.
+    bool ApplyGridTemplate(int beamType);
     void ResetGrid();
     void EnableAllStrands();
     void SetDrapeEnabled(bool enable);
@@ -62,7 +76,7 @@ public:
     // --- custom grid ---
     // The size box holding a custom grid size out of range (columns before rows), or 0.
     static int CustomSizeBox(int rows, int columns);
-    // Gives back the length box of every debond group the document's full grid uses.
+    // Gives back the length box of every debond group the working grid uses.
     void EnableDebondBoxesOfGrid();
     void LayOutCustomGrid(int rows, int columns);
     void OnRowsChange();
@@ -82,10 +96,7 @@ public:
     // --- validation, transfer, commands ---
     bool ValidateInputs();
     void TransferFormToDocument();
-    // What the transfer writes, for those who need it without writing: the form's cells laid over
-    // `grid` (unless the beam type's document grid is the master), and the drape end depth in the
-    // document's units (feet where the form shows inches).
-    void OverlayFormCells(CTendraDoc::Grid& grid) const;
+    // The drape end depth in the document's units (feet where the form shows inches).
     double DocumentDrapeEndDepth() const;
     // Refused: the input check failed. StoreFailed: input.inp could not be stored (nothing else
     // written). Completed: every file written. CompletedWithFailures: the run went on past a
@@ -95,28 +106,22 @@ public:
     void OnEnableAllStrands();
     void OnFileSave();
     void OnFileSaveAs();
+    // The question "Save changes to <title>?" for a modified layout, asked before New, Open, a
+    // recent file and closing. Yes stores what the form shows: the form is read and copied into
+    // the document first, as Save does. False when the engineer cancels or the save fails.
+    bool SaveModified();
+    void OnAppExit() { GetUi().CloseMainWindow(); }
+    void RunContinue() { OnContinue(); }
     // Routes a command or button identifier; false when the view does not handle it. Framework
     // errors of a command (a file that cannot be written) are reported through the Ui here.
     bool OnCommand(int id);
     // Routes a change notification of a control (grid cells of columns 0 to 13, rows, columns).
     void OnControlChange(int id);
 
-    // --- members, in declaration order ---
+    // --- members besides the working layout, in declaration order ---
     int m_beamTypeCombo = 1002;  // the hidden combo box, addressed through the control model
-    std::array<std::string, kCells> m_cell;
-    double m_bottomCover = 76.0;
-    double m_sideCover = 76.0;
-    double m_vertSpacing = 50.0;
-    int m_strandCount = 0;
-    double m_holdDownDistance = 0.0;
-    double m_drapeEndDepth = 0.0;
-    double m_drapeEndSpacing = 0.0;
-    std::array<double, 10> m_debondLength{};
-    double m_beamLength = 0.0;
-    double m_bearingDistance = 0.0;
-    int m_strandType = -1;
-    std::string m_beamTypeName;
-    double m_beamHeight = 0.0;
+    double m_beamLength = 0.0;       // ft, m
+    double m_bearingDistance = 0.0;  // in, m
     std::string m_lblBeamLength;
     std::string m_lblBearingDistance;
     std::string m_lblDebondLength;
@@ -127,15 +132,7 @@ public:
     std::string m_lblBottomCover;
     std::string m_lblSideCover;
     std::string m_lblVertSpacing;
-    int m_columns = 1;
-    int m_rows = 1;
-    double m_horzSpacing = 0.0;
     std::string m_lblHorzSpacing;
-    int m_beamType = 0;
-    int m_filledCount = 0;
-    int m_drapedCount = 0;
-    int m_carriedInt = 0;
-    std::array<int, 10> m_debondGroupCount{};
     bool m_drapeEnabled = false;
     bool m_metric = false;
     double m_centreLine = 0.0;
@@ -145,4 +142,5 @@ private:
 
     CTendraDoc* m_document;
     fw::ControlModel m_controls;
+    form::ChangeNotice m_changes;
 };

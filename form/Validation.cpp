@@ -98,9 +98,9 @@ std::vector<RangeCheck> DrapeChecks(const CTendraView& view)
 }
 
 
-// True when, in the document grid column of the mirror axis, a strand that is not draped stands
+// True when, in the working grid column of the mirror axis, a strand that is not draped stands
 // at or above the lowest draped strand. A column outside the grid holds no strands.
-bool NonDrapedAboveDraped(const CTendraDoc::Grid& grid, double centreLine)
+bool NonDrapedAboveDraped(const Layout::Grid& grid, double centreLine)
 {
     const double position = centreLine - 1.0;
     if (!(position > -1.0 && position < CTendraDoc::kGridColumns))
@@ -149,7 +149,7 @@ bool CTendraView::ValidateInputs()
 
     if (IsCustomStyle(m_beamType) || IsSlabBeam(m_beamType)) {
         // Only a warning: the checks go on after it.
-        if (NonDrapedAboveDraped(GetDocument().m_grid, m_centreLine))
+        if (NonDrapedAboveDraped(m_grid, m_centreLine))
             ui.ShowMessage("Warning: Non-Draped Strand placed above Drape Strands");
         if (!RunChecks(ui, PositiveChecks(*this)))
             return false;

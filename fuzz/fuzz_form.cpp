@@ -182,17 +182,17 @@ private:
             fuzz::Check(m_view->m_strandCount == OccupiedPositions(), "the strand count is the occupied positions");
     }
 
-    // The occupied positions: the form grid for the template beam types, the document grid
+    // The occupied positions: the form grid for the template beam types, the whole working grid
     // (without blocked positions) for the others.
     int OccupiedPositions() const
     {
         const int beamType = m_view->m_beamType;
         int count = 0;
         if ((beamType >= 0 && beamType <= 18) || (beamType >= 60 && beamType <= 98)) {
-            for (const std::string& cell : m_view->m_cell)
-                count += IsEmpty(cell) ? 0 : 1;
+            for (int k = 0; k < Layout::kFormCells; ++k)
+                count += IsEmpty(m_view->FormCell(k)) ? 0 : 1;
         } else {
-            for (const auto& column : m_doc->m_grid)
+            for (const auto& column : m_view->m_grid)
                 for (const std::string& cell : column)
                     count += IsEmpty(cell) || IsBlocked(cell) ? 0 : 1;
         }
@@ -232,8 +232,8 @@ private:
 
     void CheckCells() const
     {
-        for (const std::string& cell : m_view->m_cell)
-            fuzz::Check(cell.size() <= 1, "a form cell holds at most one character");
+        for (int k = 0; k < Layout::kFormCells; ++k)
+            fuzz::Check(m_view->FormCell(k).size() <= 1, "a form cell holds at most one character");
         for (const auto& column : m_doc->m_grid)
             for (const std::string& cell : column)
                 fuzz::Check(cell.size() <= 1, "a document cell holds at most one character");
@@ -302,7 +302,7 @@ private:
 
     void Continue()
     {
-        const CTendraDoc::Grid before = m_doc->m_grid;
+        const CTendraDoc::Grid before = m_view->m_grid;
         const CTendraView::ContinueResult result = m_view->OnContinue();
         if (std::getenv("TENDRA_FUZZ_TRACE"))
             std::fprintf(stderr, "  Continue: %d, last message: %s\n", static_cast<int>(result), m_ui.lastMessage.c_str());

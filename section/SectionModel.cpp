@@ -18,14 +18,8 @@ constexpr int kFormRows = CTendraDoc::kFormRows;
 constexpr int kFormColumns = CTendraDoc::kFormColumns;
 constexpr int kRuleColumns = CTendraView::kRuleColumns;
 
-// Beam types whose cells follow the free rule: the custom-style grids and every code without a
-// girder or slab template. Their mirror images exist only in the document's full grid.
-bool UsesFreeRule(int beamType)
-{
-    const bool girder = (beamType >= 0 && beamType <= 8) || (beamType >= 10 && beamType <= 18);
-    const bool slab = beamType >= 60 && beamType <= 98;
-    return !girder && !slab;
-}
+// Beam types whose cells follow the free rule: their mirror images exist only in the full grid.
+bool UsesFreeRule(int beamType) { return !FormHoldsSection(beamType); }
 
 // Columns of a template that shows both halves of the section (0 when it has no mirror cells).
 int TemplateColumns(int beamType)
@@ -83,30 +77,31 @@ std::vector<PermittedPosition> OfferedPositions(const CTendraView& view)
 
 } // namespace
 
-SectionInput SectionInputFromForm(const CTendraView& view)
+SectionInput SectionInputFromForm(const CTendraView& view) { return SectionInputFromForm(view, view.Working()); }
+
+SectionInput SectionInputFromForm(const CTendraView& view, const Layout& shown)
 {
     const CTendraDoc& doc = view.GetDocument();
     SectionInput input;
     input.usUnits = doc.IsUsUnits();
-    input.beamType = view.m_beamType;
-    input.strandType = view.m_strandType;
-    input.beamHeight = view.m_beamHeight;
-    input.bottomCover = view.m_bottomCover;
-    input.sideCover = view.m_sideCover;
-    input.vertSpacing = view.m_vertSpacing;
-    input.horzSpacing = view.m_horzSpacing;
-    input.drapeEndDepth = view.DocumentDrapeEndDepth();
-    input.drapeEndSpacing = view.m_drapeEndSpacing;
-    input.holdDownDistance = view.m_holdDownDistance;
+    input.beamType = shown.m_beamType;
+    input.strandType = shown.m_strandType;
+    input.beamHeight = shown.m_beamHeight;
+    input.bottomCover = shown.m_bottomCover;
+    input.sideCover = shown.m_sideCover;
+    input.vertSpacing = shown.m_vertSpacing;
+    input.horzSpacing = shown.m_horzSpacing;
+    input.drapeEndDepth = StoredDrapeEndDepth(shown.m_drapeEndDepth, input.usUnits);
+    input.drapeEndSpacing = shown.m_drapeEndSpacing;
+    input.holdDownDistance = shown.m_holdDownDistance;
     input.beamLength = doc.m_beamLength;
-    input.debondLength = view.m_debondLength;
+    input.debondLength = shown.m_debondLength;
 
     const std::span<const double> locations = doc.Locations();
     input.locations.assign(locations.begin(), locations.end());
 
-    // The grid as storing the form would leave it in the document.
-    input.grid = doc.m_grid;
-    view.OverlayFormCells(input.grid);
+    // The working grid: what storing the form would leave in the document.
+    input.grid = shown.m_grid;
 
     if (doc.m_hasOutline)
         input.outline = doc.m_outline;

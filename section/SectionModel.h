@@ -50,6 +50,8 @@ struct SectionInput {
 // write straight into it, the stations and the outline of the document, and the positions the form
 // shows for entry (with their mirror images).
 SectionInput SectionInputFromForm(const CTendraView& view);
+// The same with the numbers and cells of `shown` (the working layout with the boxes as they stand).
+SectionInput SectionInputFromForm(const CTendraView& view, const Layout& shown);
 
 struct Point {
     double x = 0.0;

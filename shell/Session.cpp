@@ -68,7 +68,7 @@ Session::OpenResult Session::OnFileOpen()
 
 Session::OpenResult Session::OpenDocumentFile(const std::string& file)
 {
-    if (!m_document->SaveModified())
+    if (!m_view->SaveModified())
         return OpenResult::Cancelled;
     const std::string path = fw::AbsolutePath(file);
     // A file that can be read and is not empty is loaded into the document; if it then turns
@@ -120,7 +120,7 @@ bool Session::OnCommand(int id)
     return false;
 }
 
-bool Session::CanCloseFrame() { return m_document->SaveModified(); }
+bool Session::CanCloseFrame() { return m_view->SaveModified(); }
 
 std::string Session::FrameTitle() const { return shell::FrameTitle(m_document->GetTitle()); }
 

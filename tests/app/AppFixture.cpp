@@ -106,4 +106,10 @@ void AppFixture::Click(int id)
     QTest::mouseClick(qobject_cast<QPushButton*>(Control(id)), Qt::LeftButton);
 }
 
-std::string AppFixture::WindowTitle() const { return Frame().windowTitle().toStdString(); }
+std::string AppFixture::WindowTitle() const
+{
+    // As shown: the placeholder "[*]" becomes "*" while the window is marked modified.
+    QString title = Frame().windowTitle();
+    title.replace(QStringLiteral("[*]"), Frame().isWindowModified() ? QStringLiteral("*") : QString());
+    return title.toStdString();
+}

@@ -377,6 +377,21 @@ TEST(Window, SaveAsThenSaveShowsTheDialogAgainAndKeepsTheRecentFile)
     EXPECT_EQ(again.MainFrame()->Action(ids::kFileMru1)->text().toStdString(), "&1 " + first);
 }
 
+TEST(Window, TheTitleMarksUnsavedChangesOfCellsAndBoxes)
+{
+    auto run = AppFixture::OnExample(kTypeIV);
+    ASSERT_TRUE(run->Start());
+    EXPECT_EQ(run->WindowTitle(), "Untitled - Tendra Pattern Generator");
+    run->Type(kCell, "3");
+    EXPECT_EQ(run->WindowTitle(), "Untitled* - Tendra Pattern Generator");
+    const std::string path = run->folder.File("layout.inp");
+    run->filePaths.push_back(path);
+    run->Command(ids::kFileSaveAs);
+    EXPECT_EQ(run->WindowTitle(), path + " - Tendra Pattern Generator");
+    run->Type(ids::kDebondLengthBoxes[3], "12");
+    EXPECT_EQ(run->WindowTitle(), path + "* - Tendra Pattern Generator");
+}
+
 TEST(Window, OpenLoadsTheFileIntoTheFormAndTheTitle)
 {
     auto run = AppFixture::OnExample(kTypeIV);
@@ -424,14 +439,15 @@ TEST(Window, ClosingAfterAnAcceptedCodeAsksWhetherToSave)
     EXPECT_FALSE(run->folder.Exists("input.inp"));
 }
 
-TEST(Window, ClosingAfterEditsToOtherBoxesOnlyDoesNotAsk)
+TEST(Window, ClosingAfterAnEditOfABoxAsks)
 {
     auto run = AppFixture::OnExample(kCustom);
     ASSERT_TRUE(run->Start());
     run->boxes.clear();
     run->Type(ids::kBottomCover, "80");
-    run->Frame().close();
-    EXPECT_TRUE(run->boxes.empty());
+    run->Frame().close();  // the question answered No
+    ASSERT_EQ(run->boxes.size(), 1u);
+    EXPECT_EQ(run->boxes[0].text, "Save changes to Untitled?");
     EXPECT_FALSE(run->Frame().isVisible());
 }
 

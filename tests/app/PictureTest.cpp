@@ -1,5 +1,5 @@
 // The section picture on screen: shown beside the form and hidden from the View menu, redrawn
-// after cell edits and File New, a click on a strand position focusing its entry cell, the arrow
+// after cell edits, box edits, File New and Open, a click on a strand position focusing its entry cell, the arrow
 // keys over the grid, the offscreen rendering of picture and elevation, and the export to PNG
 // and PDF through the answerable file dialog.
 #include "AppFixture.h"
@@ -13,6 +13,7 @@
 #include "app/SectionPicture.h"
 #include "document/TendraDoc.h"
 #include "section/Elevation.h"
+#include "form/TendraView.h"
 #include "resources/ControlIds.h"
 
 #include <QAction>
@@ -104,6 +105,47 @@ TEST(Picture, RedrawnAfterEveryAcceptedCellEditAndFileNew)
 
     run->Command(ids::kFileNew);
     EXPECT_TRUE(Panel(*run).Picture()->Geometry().strands.empty());
+}
+
+TEST(Picture, ABoxEditNewAndOpenEachRedrawThePictureAndTheSummary)
+{
+    auto run = AppFixture::OnExample(kTypeIV);
+    ASSERT_TRUE(run->Start());
+    PicturePanel& panel = Panel(*run);
+    const CTendraView& view = run->App().Session().View();
+    run->Type(ids::GridCellId(1, 5), "D");  // the web column: the drape boxes open
+    run->Type(ids::kDrapeEndDepth, "8");
+    const QString at8 = panel.Summary()->text();
+
+    // A number typed into a box is drawn at once; the form's member waits for the form's read.
+    run->Type(ids::kDrapeEndDepth, "20");
+    EXPECT_NE(panel.Summary()->text(), at8);
+    EXPECT_DOUBLE_EQ(panel.Input().drapeEndDepth, 20.0 / 12.0);
+    EXPECT_EQ(view.m_drapeEndDepth, 0.0);
+    EXPECT_TRUE(panel.UnreadBoxes()->isHidden());
+
+    // A text that is no number: the last number stays in the picture and the panel names the box.
+    run->Type(ids::kDrapeEndDepth, "20x");
+    EXPECT_DOUBLE_EQ(panel.Input().drapeEndDepth, 20.0 / 12.0);
+    EXPECT_FALSE(panel.UnreadBoxes()->isHidden());
+    EXPECT_TRUE(panel.UnreadBoxes()->text().contains(QStringLiteral("Top of Beam to Bottom Draped Strand at Beam End (in)")));
+    run->Type(ids::kDrapeEndDepth, "20");
+
+    const std::string path = run->folder.File("layout.inp");
+    run->filePaths.push_back(path);
+    run->Command(ids::kFileSaveAs);
+    const QString saved = panel.Summary()->text();
+
+    run->Command(ids::kFileNew);
+    EXPECT_TRUE(panel.Picture()->Geometry().strands.empty());
+    EXPECT_NE(panel.Summary()->text(), saved);
+
+    run->filePaths.push_back(path);
+    run->Command(ids::kFileOpen);
+    EXPECT_EQ(panel.Picture()->Geometry().strands.size(), 1u);
+    EXPECT_DOUBLE_EQ(panel.Input().drapeEndDepth, 20.0 / 12.0);
+    EXPECT_EQ(panel.Summary()->text(), saved);
+    EXPECT_TRUE(run->boxes.empty());
 }
 
 TEST(Picture, AClickOnAPositionFocusesItsEntryCellAndTheArrowKeysMoveOverTheGrid)

@@ -157,7 +157,7 @@ std::string LayoutOf(int code, const std::string& units)
     TempFolder folder;
     RecordingUi ui;
     auto doc = MakeDoc(folder, ui, code, units, "9.0");
-    doc->m_formCells[4] = "S";
+    doc->FormCell(4) = "S";
     doc->m_grid[2][1] = "D";
     doc->m_strandCount = 12;
     doc->m_bottomCover = 2.5;
@@ -282,7 +282,7 @@ TEST(HandOverFiles, InputFileRestoresThePreviousLayout)
     CTendraDoc doc(ui, folder.Path());
     EXPECT_EQ(ui.messages, Messages{kNoCoordFile});
     EXPECT_EQ(doc.m_beamType, 99);
-    EXPECT_EQ(doc.m_formCells[19], "D") << "grid column 2, row 1";
+    EXPECT_EQ(doc.FormCell(19), "D") << "grid column 2, row 1";
     EXPECT_EQ(doc.m_strandCount, 12);
     EXPECT_EQ(doc.m_bottomCover, 2.5);
     EXPECT_EQ(doc.m_beamTypeName, "Custom");
@@ -304,7 +304,7 @@ TEST(HandOverFiles, InputFileOfAnotherBeamTypeGivesTheDefaults)
     EXPECT_EQ(doc.m_beamType, 63);
     EXPECT_EQ(doc.m_sideCover, 8.5);
     EXPECT_EQ(doc.m_strandCount, 0);
-    EXPECT_EQ(doc.m_formCells[4], "");
+    EXPECT_EQ(doc.FormCell(4), "");
 }
 
 TEST(HandOverFiles, DamagedInputFileGivesOneMessageAndTheDefaults)
@@ -351,7 +351,7 @@ TEST(HandOverFiles, DamagedInputFileGivesOneMessageAndTheDefaults)
         EXPECT_EQ(doc.m_rows, 1);
         EXPECT_EQ(doc.m_beamTypeName, "");
         for (int k = 0; k < CTendraDoc::kFormCells; ++k)
-            EXPECT_EQ(doc.m_formCells[k], "") << "element " << k;
+            EXPECT_EQ(doc.FormCell(k), "") << "element " << k;
         for (const auto& column : doc.m_grid)
             for (const std::string& cell : column)
                 EXPECT_EQ(cell, "");

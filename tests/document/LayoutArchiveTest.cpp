@@ -19,7 +19,7 @@ void FillDistinct(CTendraDoc& doc)
     static const char* const kCodes[] = {"S", "D", "3", "x", "", "9", " "};
     constexpr int kCodeCount = 7;
     for (int k = 0; k < CTendraDoc::kFormCells; ++k)
-        doc.m_formCells[k] = kCodes[k % kCodeCount];
+        doc.FormCell(k) = kCodes[k % kCodeCount];
     for (int column = 0; column < CTendraDoc::kGridColumns; ++column)
         for (int row = 0; row < CTendraDoc::kGridRows; ++row)
             doc.m_grid[column][row] = kCodes[(column * 8 + row) % kCodeCount];
@@ -63,12 +63,12 @@ std::string ExpectedFixedGridRecord(const CTendraDoc& doc)
     RecordBytes bytes;
     bytes.Int(doc.m_beamType);
     for (int k = 0; k < 162; ++k)
-        bytes.Text(doc.m_formCells[k]);
+        bytes.Text(doc.FormCell(k));
     bytes.Double(doc.m_bottomCover).Double(doc.m_beamHeight).Double(doc.m_sideCover).Double(doc.m_vertSpacing);
     bytes.Int(doc.m_strandCount);
     AppendCounts(bytes, doc);
     for (int k = 162; k < 189; ++k)
-        bytes.Text(doc.m_formCells[k]);
+        bytes.Text(doc.FormCell(k));
     return bytes.Bytes();
 }
 
@@ -91,7 +91,7 @@ std::size_t UnreadTailSize(const CTendraDoc& doc)
 {
     RecordBytes bytes;
     for (int k = 162; k < 189; ++k)
-        bytes.Text(doc.m_formCells[k]);
+        bytes.Text(doc.FormCell(k));
     return bytes.Size();
 }
 
@@ -165,7 +165,7 @@ TEST(LayoutArchive, FixedGridRoundTripKeepsTheLayoutAndForcesTypeValues)
         FillDistinct(*stored);
         auto loaded = MakeDoc(target, ui, code, "e", "3.75");
         for (int k = 162; k < 189; ++k)
-            loaded->m_formCells[k] = "keep";
+            loaded->FormCell(k) = "keep";
         loaded->SetModifiedFlag(true);
         CountingView view;
         loaded->AddView(&view);
@@ -175,9 +175,9 @@ TEST(LayoutArchive, FixedGridRoundTripKeepsTheLayoutAndForcesTypeValues)
         EXPECT_TRUE(ui.messages.empty());
         EXPECT_EQ(loaded->m_beamType, code);
         for (int k = 0; k < 162; ++k)
-            EXPECT_EQ(loaded->m_formCells[k], stored->m_formCells[k]) << "element " << k;
+            EXPECT_EQ(loaded->FormCell(k), stored->FormCell(k)) << "element " << k;
         for (int k = 162; k < 189; ++k)
-            EXPECT_EQ(loaded->m_formCells[k], "keep") << "columns 18 to 20 are not read";
+            EXPECT_EQ(loaded->FormCell(k), "") << "columns 18 to 20 are not read: the reset before the load empties them";
         EXPECT_EQ(loaded->m_bottomCover, 3.5);
         EXPECT_EQ(loaded->m_beamHeight, 3.75) << "beam.dat's height stays";
         EXPECT_EQ(loaded->m_sideCover, code == 8 ? 4.0 : 3.0);
@@ -224,7 +224,7 @@ TEST(LayoutArchive, FullGridRoundTripDropsTheLastColumnAndRowAndFillsTheFormCell
                     << "column " << column << " row " << row;
             }
         for (int k = 0; k < 189; ++k)
-            EXPECT_EQ(loaded->m_formCells[k], stored->m_grid[k / 9][k % 9]) << "element " << k;
+            EXPECT_EQ(loaded->FormCell(k), stored->m_grid[k / 9][k % 9]) << "element " << k;
         EXPECT_EQ(loaded->m_bottomCover, 3.5);
         EXPECT_EQ(loaded->m_beamHeight, 0.9);
         EXPECT_EQ(loaded->m_sideCover, code == 51 ? 73.0 : 2.75);
@@ -313,7 +313,7 @@ TEST(LayoutArchive, ALayoutOfAnotherBeamTypeGivesTheDefaultsOfTheRequestedType)
 
     auto doc = MakeDoc(target, ui, 63, "e", "1.25");  // KSB 12x49
     doc->m_strandCount = 5;
-    doc->m_formCells[0] = "S";
+    doc->FormCell(0) = "S";
     doc->m_grid[3][3] = "D";
     doc->m_beamTypeName = "KSB 12x49";
     doc->SetModifiedFlag(true);
@@ -327,7 +327,7 @@ TEST(LayoutArchive, ALayoutOfAnotherBeamTypeGivesTheDefaultsOfTheRequestedType)
     EXPECT_EQ(doc->m_vertSpacing, 2.0);
     EXPECT_EQ(doc->m_bottomCover, 3.0);
     EXPECT_EQ(doc->m_strandCount, 0);
-    EXPECT_EQ(doc->m_formCells[0], "");
+    EXPECT_EQ(doc->FormCell(0), "");
     EXPECT_EQ(doc->m_grid[3][3], "");
     EXPECT_EQ(doc->m_beamHeight, 1.25);
     EXPECT_EQ(doc->m_beamTypeName, "KSB 12x49");

@@ -27,7 +27,7 @@ TEST(SaveLayout, SaveAsWritesTheRecordAndALaterSaveAsksAgain)
     TempFolder folder;
     RecordingUi ui;
     auto doc = MakeDoc(folder, ui, 8, "e");
-    doc->m_formCells[0] = "S";
+    doc->FormCell(0) = "S";
     doc->SetModifiedFlag(true);
     const std::string first = folder.File("first.lay");
     const std::string second = folder.File("second.lay");
@@ -41,7 +41,7 @@ TEST(SaveLayout, SaveAsWritesTheRecordAndALaterSaveAsksAgain)
     EXPECT_EQ(ui.recentFiles, std::vector<std::string>{first});
     EXPECT_EQ(doc->GetPathName(), "") << "a save never sets the path name";
 
-    doc->m_formCells[1] = "D";
+    doc->FormCell(1) = "D";
     doc->SetModifiedFlag(true);
     doc->SaveLayout();
     EXPECT_EQ(ui.saveDialogs, 2) << "Save after Save As asks for a path again";

@@ -1,5 +1,5 @@
 // The grid cell rules: codes accepted and refused per beam family, mirroring on the form and in the
-// document grid, the debond group and draped-strand counters with their boxes, the strand count,
+// working grid, the debond group and draped-strand counters with their boxes, the strand count,
 // and what a refused code leaves behind (nothing).
 #include "support/FormFixture.h"
 
@@ -87,7 +87,7 @@ TEST(CellRules, BlankIsEmptyAndLowerCaseStaysAsTyped)
     EXPECT_EQ(f.view->Cell(2, 3), "");
     EXPECT_EQ(f.view->m_strandCount, 2);
     f.view->TransferFormToDocument();
-    EXPECT_EQ(f.doc->m_formCells[3 * 9 + 1], "");
+    EXPECT_EQ(f.doc->FormCell(3 * 9 + 1), "");
 }
 
 TEST(CellRules, DrapedCodeOutsideTheWebIsRefusedWithoutSideEffects)
@@ -305,35 +305,35 @@ TEST(CellRules, BlockedCodeOnlyInCustomStyleGrids)
         f.Type(1, 0, "x");
         EXPECT_TRUE(f.ui.messages.empty());
         EXPECT_EQ(f.CellText(1, 0), "x");
-        EXPECT_EQ(f.doc->m_grid[0][0], "x");
+        EXPECT_EQ(f.view->m_grid[0][0], "x");
         EXPECT_FALSE(f.Enabled(ids::GridCellId(1, 0)));
         EXPECT_EQ(f.view->m_strandCount, 0);  // a blocked position is no strand
         EXPECT_TRUE(f.doc->IsModified());
     }
 }
 
-TEST(CellRules, CustomGridOfFiveColumnsMirrorsIntoTheDocumentAndWeighsTheCentre)
+TEST(CellRules, CustomGridOfFiveColumnsMirrorsIntoTheWorkingGridAndWeighsTheCentre)
 {
     FormFixture f(ShallowBeam(99));
     LayOutCustom(f, 2, 5);
     ASSERT_EQ(f.view->m_centreLine, 3.0);
 
     f.Type(1, 0, "D");
-    EXPECT_EQ(f.doc->m_grid[0][0], "D");
-    EXPECT_EQ(f.doc->m_grid[4][0], "D");
+    EXPECT_EQ(f.view->m_grid[0][0], "D");
+    EXPECT_EQ(f.view->m_grid[4][0], "D");
     EXPECT_EQ(f.view->m_drapedCount, 2);
     ExpectDrapeBoxes(f, true);
 
     f.Type(1, 2, "D");  // the centre column: no mirror, weight 1
-    EXPECT_EQ(f.doc->m_grid[2][0], "D");
+    EXPECT_EQ(f.view->m_grid[2][0], "D");
     EXPECT_EQ(f.view->m_drapedCount, 3);
     EXPECT_EQ(f.view->m_strandCount, 3);
     for (int column : {1, 3, 5})
-        EXPECT_EQ(f.doc->m_grid[column][0], "") << column;
+        EXPECT_EQ(f.view->m_grid[column][0], "") << column;
 
     f.Type(2, 1, "6");
-    EXPECT_EQ(f.doc->m_grid[1][1], "6");
-    EXPECT_EQ(f.doc->m_grid[3][1], "6");
+    EXPECT_EQ(f.view->m_grid[1][1], "6");
+    EXPECT_EQ(f.view->m_grid[3][1], "6");
     EXPECT_EQ(f.view->m_debondGroupCount[6], 1);  // the mirror position is not counted
     EXPECT_EQ(f.view->m_strandCount, 5);
 
@@ -341,8 +341,8 @@ TEST(CellRules, CustomGridOfFiveColumnsMirrorsIntoTheDocumentAndWeighsTheCentre)
     f.Type(1, 2, "");
     EXPECT_EQ(f.view->m_drapedCount, 0);
     ExpectDrapeBoxes(f, false);
-    EXPECT_EQ(f.doc->m_grid[4][0], "S");
-    EXPECT_EQ(f.doc->m_grid[2][0], "");
+    EXPECT_EQ(f.view->m_grid[4][0], "S");
+    EXPECT_EQ(f.view->m_grid[2][0], "");
 }
 
 TEST(CellRules, CustomGridOfFourColumnsMirrorsAboutAHalfColumn)
@@ -351,36 +351,36 @@ TEST(CellRules, CustomGridOfFourColumnsMirrorsAboutAHalfColumn)
     LayOutCustom(f, 1, 4);
     ASSERT_EQ(f.view->m_centreLine, 2.5);
     f.Type(1, 1, "S");
-    EXPECT_EQ(f.doc->m_grid[1][0], "S");
-    EXPECT_EQ(f.doc->m_grid[2][0], "S");
+    EXPECT_EQ(f.view->m_grid[1][0], "S");
+    EXPECT_EQ(f.view->m_grid[2][0], "S");
     f.Type(1, 0, "D");
-    EXPECT_EQ(f.doc->m_grid[3][0], "D");
+    EXPECT_EQ(f.view->m_grid[3][0], "D");
     EXPECT_EQ(f.view->m_drapedCount, 2);
     EXPECT_EQ(f.view->m_strandCount, 4);
 }
 
-TEST(CellRules, RefusedCodeInAFreeCellClearsBothDocumentPositionsAndTheDrapedCount)
+TEST(CellRules, RefusedCodeInAFreeCellClearsBothGridPositionsAndTheDrapedCount)
 {
     FormFixture f(ShallowBeam(30));  // U-beam: mirror axis 13.5
     f.Type(2, 0, "D");
     f.Type(3, 1, "5");
-    ASSERT_EQ(f.doc->m_grid[25][1], "D");  // 2 x 13.5 - 1 - 1
-    ASSERT_EQ(f.doc->m_grid[24][2], "5");
+    ASSERT_EQ(f.view->m_grid[25][1], "D");  // 2 x 13.5 - 1 - 1
+    ASSERT_EQ(f.view->m_grid[24][2], "5");
     ASSERT_EQ(f.view->m_drapedCount, 2);
     f.ui.Clear();
 
     f.Type(2, 0, "#");
     ExpectRefused(f, 2, 0, kInvalidCode);
-    EXPECT_EQ(f.doc->m_grid[0][1], "");
-    EXPECT_EQ(f.doc->m_grid[25][1], "");
+    EXPECT_EQ(f.view->m_grid[0][1], "");
+    EXPECT_EQ(f.view->m_grid[25][1], "");
     EXPECT_EQ(f.view->m_drapedCount, 0);
     ExpectDrapeBoxes(f, false);
 
     f.ui.Clear();
     f.Type(3, 1, "?");
     ExpectRefused(f, 3, 1, kInvalidCode);
-    EXPECT_EQ(f.doc->m_grid[1][2], "");
-    EXPECT_EQ(f.doc->m_grid[24][2], "");
+    EXPECT_EQ(f.view->m_grid[1][2], "");
+    EXPECT_EQ(f.view->m_grid[24][2], "");
     EXPECT_EQ(f.view->m_debondGroupCount[5], 0);
     EXPECT_FALSE(f.Enabled(1052));
     EXPECT_EQ(f.view->m_strandCount, 0);
@@ -409,7 +409,7 @@ TEST(CellRules, ReplacingTheLastCodeOfAGroupSwitchesItsBoxOff)
     }
 }
 
-TEST(CellRules, StrandCountTakesBothHalvesFromTheFormOrTheDocumentGrid)
+TEST(CellRules, StrandCountTakesBothHalvesFromTheFormOrTheWholeGrid)
 {
     FormFixture girder(ShallowBeam(1));  // Type III: centre column 4
     girder.Type(1, 0, "S");
@@ -423,9 +423,9 @@ TEST(CellRules, StrandCountTakesBothHalvesFromTheFormOrTheDocumentGrid)
     tee.Type(1, 0, "S");
     tee.Type(2, 1, "D");
     tee.Type(3, 1, "X");
-    EXPECT_EQ(tee.doc->m_grid[25][0], "S");
-    EXPECT_EQ(tee.doc->m_grid[24][1], "D");
-    EXPECT_EQ(tee.doc->m_grid[24][2], "X");
+    EXPECT_EQ(tee.view->m_grid[25][0], "S");
+    EXPECT_EQ(tee.view->m_grid[24][1], "D");
+    EXPECT_EQ(tee.view->m_grid[24][2], "X");
     EXPECT_EQ(tee.view->m_strandCount, 4);
     EXPECT_EQ(tee.Text(ids::kStrandCount), "4");
 
@@ -447,23 +447,23 @@ TEST(CellRules, MirrorCellOpenedByEnableAllStrandsFollowsTheFreeRule)
     f.Type(1, 6, "D");
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.CellText(1, 0), "S");  // nothing is copied back
-    EXPECT_EQ(f.doc->m_grid[6][0], "D");
+    EXPECT_EQ(f.view->m_grid[6][0], "D");
     EXPECT_EQ(f.view->m_drapedCount, 2);
     EXPECT_EQ(f.view->m_strandCount, 2);
 }
 
-TEST(CellRules, FreeRuleNeverWritesAMirrorOutsideTheDocumentGrid)
+TEST(CellRules, FreeRuleNeverWritesAMirrorOutsideTheGrid)
 {
     FormFixture f(ShallowBeam(0));
     f.view->OnCommand(ids::kEnableAllStrands);
     for (double axis : {30.0, 20.5, 1.0e9}) {
         f.view->m_centreLine = axis;
         f.Type(2, 6, "S");
-        EXPECT_EQ(f.doc->m_grid[6][1], "S");
+        EXPECT_EQ(f.view->m_grid[6][1], "S");
         f.Type(2, 6, "");
     }
     // 20.5 mirrors column 6 (k = 7) to column 33, still inside the grid.
     f.view->m_centreLine = 20.5;
     f.Type(2, 6, "S");
-    EXPECT_EQ(f.doc->m_grid[33][1], "S");
+    EXPECT_EQ(f.view->m_grid[33][1], "S");
 }

@@ -146,8 +146,8 @@ TEST(Continue, EnableAllStrandsReadsTheFormFirst)
     EXPECT_EQ(f.view->m_bottomCover, 70.0);
     EXPECT_TRUE(f.Enabled(ids::GridCellId(1, 0)));
     EXPECT_EQ(f.CellText(1, 0), "");
-    EXPECT_EQ(f.doc->m_grid[0][0], "");
-    EXPECT_EQ(f.doc->m_grid[25][0], "");
+    EXPECT_EQ(f.view->m_grid[0][0], "");
+    EXPECT_EQ(f.view->m_grid[25][0], "");
 }
 
 TEST(Continue, SaveAsStoresTheFormsCurrentContents)
@@ -163,8 +163,8 @@ TEST(Continue, SaveAsStoresTheFormsCurrentContents)
     EXPECT_EQ(f.ui.saveDialogs, 1);
     EXPECT_TRUE(f.folder.Exists("layout.lay"));
     EXPECT_EQ(f.doc->m_vertSpacing, 2.75);
-    EXPECT_EQ(f.doc->m_formCells[9], "S");
-    EXPECT_EQ(f.doc->m_formCells[9 * 9], "S");  // the mirror cell (column 9)
+    EXPECT_EQ(f.doc->FormCell(9), "S");
+    EXPECT_EQ(f.doc->FormCell(9 * 9), "S");  // the mirror cell (column 9)
     EXPECT_FALSE(f.doc->IsModified());
     EXPECT_TRUE(f.ui.messages.empty());
 }
@@ -183,4 +183,42 @@ TEST(Continue, SaveErrorsLeaveTheCommandAndAreReportedByTheRouting)
     EXPECT_TRUE(f.view->OnCommand(ids::kFileSaveAs));
     EXPECT_EQ(f.ui.messages.size(), 1u);
     EXPECT_TRUE(f.doc->IsModified());
+}
+
+TEST(SaveQuestion, YesStoresWhatTheFormShows)
+{
+    FormFixture f;
+    f.Type(1, 0, "S");
+    f.TypeInto(ids::kBottomCover, "3.5");  // typed, never read by a rule
+    const std::string path = f.folder.File("asked.lay");
+    f.ui.saveAnswers.push_back(fw::SaveChangesAnswer::Yes);
+    f.ui.savePaths.push_back(path);
+
+    f.view->OnCommand(ids::kFileNew);
+
+    ASSERT_EQ(f.ui.saveQuestions.size(), 1u);
+    RecordingUi ui;
+    CTendraDoc stored(ui, f.folder.Path());
+    ASSERT_TRUE(stored.OnOpenDocument(path));
+    EXPECT_EQ(stored.FormCell(0), "S");
+    EXPECT_EQ(stored.FormCell(9 * 10), "S");  // its mirror (column 10)
+    EXPECT_EQ(stored.m_bottomCover, 3.5);
+    EXPECT_EQ(f.view->Cell(1, 0), "") << "then New";
+}
+
+TEST(SaveQuestion, AnEditOfAnyBoxCountsAsAChange)
+{
+    for (int box : {ids::kBottomCover, kDebondBox[3], kDrapeBoxes[1], ids::kBeamLength}) {
+        SCOPED_TRACE(box);
+        FormFixture f;
+        f.TypeInto(box, "7");
+        EXPECT_TRUE(f.doc->IsModified());
+        f.view->OnCommand(ids::kFileNew);  // answered No
+        EXPECT_EQ(f.ui.saveQuestions.size(), 1u);
+        EXPECT_FALSE(f.doc->IsModified());
+    }
+    // A refused code is no change.
+    FormFixture f;
+    f.Type(1, 0, "Q");
+    EXPECT_FALSE(f.doc->IsModified());
 }

@@ -48,9 +48,9 @@ struct CustomForm {
     {
         view->Cell(1, 0) = "S";
         view->Cell(2, 1) = "3";
-        doc->m_grid[0][0] = "S";
-        doc->m_grid[1][1] = "3";
-        doc->m_grid[3][1] = "3";
+        view->m_grid[0][0] = "S";
+        view->m_grid[1][1] = "3";
+        view->m_grid[3][1] = "3";
         view->m_debondGroupCount[3] = 2;
         view->m_debondLength[3] = 5.0;
         view->RefreshDebondBoxes();
@@ -61,7 +61,7 @@ struct CustomForm {
     }
     bool PatternIntact() const
     {
-        return view->Cell(1, 0) == "S" && view->Cell(2, 1) == "3" && doc->m_grid[1][1] == "3" &&
+        return view->Cell(1, 0) == "S" && view->Cell(2, 1) == "3" && view->m_grid[1][1] == "3" &&
                view->m_drapeEndDepth == 20.0 && view->m_debondLength[3] == 5.0 && Enabled(1048);
     }
 
@@ -122,12 +122,12 @@ TEST(CustomGrid, InvalidSizeEmptiesTheGridAndKeepsTheCentreLine)
     }
 }
 
-TEST(CustomGrid, DebondDigitsInTheDocumentGridEnableTheirBoxes)
+TEST(CustomGrid, DebondDigitsInTheWorkingGridEnableTheirBoxes)
 {
     CustomForm form;
-    form.doc->m_grid[0][0] = "0";
-    form.doc->m_grid[38][18] = "9";
-    form.doc->m_grid[10][2] = "S";
+    form.view->m_grid[0][0] = "0";
+    form.view->m_grid[38][18] = "9";
+    form.view->m_grid[10][2] = "S";
     form.view->Controls().Enable(1050, true);  // group 4: no box is disabled here
 
     form.view->LayOutCustomGrid(0, 0);  // even when the size is invalid
@@ -148,7 +148,7 @@ TEST(CustomGrid, ChangingTheRowsEmptiesTheLayoutAndLaysOutTheNewSize)
     EXPECT_EQ(form.view->Cell(1, 0), "");
     EXPECT_EQ(form.view->Cell(2, 1), "");
     EXPECT_EQ(form.Text(ids::GridCellId(1, 0)), "");
-    EXPECT_EQ(form.doc->m_grid[1][1], "");
+    EXPECT_EQ(form.view->m_grid[1][1], "");
     EXPECT_EQ(form.view->m_filledCount, 0);
     EXPECT_EQ(form.view->m_drapeEndDepth, 0.0);
     EXPECT_FALSE(form.Enabled(ids::kDrapeEndDepth));

@@ -26,7 +26,7 @@ std::vector<Bound> ExchangeOrder()
 {
     std::vector<Bound> order;
     for (int k = 0; k < CTendraView::kCells; ++k)
-        order.push_back({ids::GridCellId(k % 9 + 1, k / 9), Kind::Cell, [k](const CTendraView& v) { return v.m_cell[k]; }});
+        order.push_back({ids::GridCellId(k % 9 + 1, k / 9), Kind::Cell, [k](const CTendraView& v) { return v.FormCell(k); }});
     const auto number = [&order](int id, double CTendraView::*m) {
         order.push_back({id, Kind::Double, [m](const CTendraView& v) { return fw::FormatShortest(v.*m); }});
     };

@@ -190,7 +190,7 @@ TEST(GridTemplates, TypeVAndTypeVIShareTheirCells)
     EXPECT_NE(typeV.view->m_beamHeight, typeVI.view->m_beamHeight);
 }
 
-TEST(GridTemplates, WideSlabMirrorColumnsOutliveTheNextLayout)
+TEST(GridTemplates, WideSlabMirrorColumnsStayShownUnderTheNextLayoutButLoseTheirCodes)
 {
     BareForm form;
     CTendraView& v = *form.view;
@@ -207,7 +207,7 @@ TEST(GridTemplates, WideSlabMirrorColumnsOutliveTheNextLayout)
             EXPECT_TRUE(form.Enabled(row, column)) << row << "," << column;
         }
     }
-    EXPECT_EQ(v.Cell(1, 19), "S");
+    EXPECT_EQ(v.Cell(1, 19), "");  // no strand of the old layout stays behind
     EXPECT_EQ(v.m_centreLine, 10.5);  // a girder leaves the slab's centre line
 }
 
@@ -220,7 +220,7 @@ TEST(GridTemplates, DoubleTeeAndUBeamAddToWhatWasShownWithoutClearing)
         v.ApplyGridTemplate(2);  // Type IV
         form.view->Controls().Enable(ids::GridCellId(1, 0), false);  // e.g. a blocked position
         v.Cell(2, 1) = "S";
-        form.doc->m_grid[30][4] = "S";
+        v.m_grid[30][4] = "S";
 
         v.ApplyGridTemplate(code);
         EXPECT_TRUE(form.Shown(1, 10));     // Type IV mirror cell, still shown and disabled
@@ -234,19 +234,18 @@ TEST(GridTemplates, DoubleTeeAndUBeamAddToWhatWasShownWithoutClearing)
         EXPECT_TRUE(form.Shown(6, 0));
         EXPECT_FALSE(form.Enabled(1, 0));   // nothing is enabled
         EXPECT_EQ(v.Cell(2, 1), "S");
-        EXPECT_EQ(form.doc->m_grid[30][4], "S");
+        EXPECT_EQ(v.m_grid[30][4], "S");
     }
 }
 
-TEST(GridTemplates, ResetGridEmptiesTheLayoutButKeepsGroupCountsAndTheWideColumns)
+TEST(GridTemplates, ResetGridEmptiesTheWholeLayoutButKeepsGroupCounts)
 {
     BareForm form;
     CTendraView& v = *form.view;
-    CTendraDoc& doc = *form.doc;
     v.ApplyGridTemplate(98);  // KSB 18x60
     for (int column = 0; column <= 20; ++column)
         v.Cell(1, column) = "3";
-    doc.m_grid[39][19] = "D";
+    v.m_grid[39][19] = "D";
     v.m_debondLength.fill(4.5);
     v.m_debondGroupCount[3] = 21;
     v.m_filledCount = 21;
@@ -261,7 +260,7 @@ TEST(GridTemplates, ResetGridEmptiesTheLayoutButKeepsGroupCountsAndTheWideColumn
 
     v.ResetGrid();
 
-    EXPECT_EQ(doc.m_grid[39][19], "");
+    EXPECT_EQ(v.m_grid[39][19], "");
     EXPECT_EQ(v.m_debondLength[3], 0.0);
     EXPECT_FALSE(form.view->Controls().IsShown(ids::kUBeamNote));
     for (int box : ids::kDebondLengthBoxes)
@@ -280,8 +279,9 @@ TEST(GridTemplates, ResetGridEmptiesTheLayoutButKeepsGroupCountsAndTheWideColumn
         EXPECT_FALSE(form.Shown(1, column)) << column;
         EXPECT_TRUE(form.Enabled(1, column)) << column;
     }
+    // The wide slabs' mirror cells too: no strand of the old layout stays behind.
     for (int column = 18; column <= 20; ++column) {
-        EXPECT_EQ(v.Cell(1, column), "3") << column;
+        EXPECT_EQ(v.Cell(1, column), "") << column;
         EXPECT_TRUE(form.Shown(1, column)) << column;
         EXPECT_FALSE(form.Enabled(1, column)) << column;
     }
@@ -297,16 +297,14 @@ TEST(GridTemplates, EnableAllStrandsGivesBlockedPositionsBack)
 {
     BareForm form;
     CTendraView& v = *form.view;
-    CTendraDoc& doc = *form.doc;
     v.ApplyGridTemplate(87);
     v.Cell(1, 0) = "X";
     v.Cell(2, 3) = "x";
     v.Cell(1, 1) = "S";
-    v.Cell(1, 19) = "X";  // beyond the columns the operation looks at
-    doc.m_grid[0][0] = "X";
-    doc.m_grid[39][19] = "x";
-    doc.m_grid[5][5] = "D";
-    doc.m_grid[6][6] = "XX";
+    v.Cell(1, 19) = "X";  // a mirror column: the whole grid is given back
+    v.m_grid[39][19] = "x";
+    v.m_grid[5][5] = "D";
+    v.m_grid[6][6] = "XX";
     v.UpdateData(false);
 
     v.EnableAllStrands();
@@ -314,12 +312,11 @@ TEST(GridTemplates, EnableAllStrandsGivesBlockedPositionsBack)
     EXPECT_EQ(v.Cell(1, 0), "");
     EXPECT_EQ(v.Cell(2, 3), "");
     EXPECT_EQ(v.Cell(1, 1), "S");
-    EXPECT_EQ(v.Cell(1, 19), "X");
+    EXPECT_EQ(v.Cell(1, 19), "");
     EXPECT_EQ(form.view->Controls().GetText(ids::GridCellId(1, 0)), "");
-    EXPECT_EQ(doc.m_grid[0][0], "");
-    EXPECT_EQ(doc.m_grid[39][19], "");
-    EXPECT_EQ(doc.m_grid[5][5], "D");
-    EXPECT_EQ(doc.m_grid[6][6], "XX");
+    EXPECT_EQ(v.m_grid[39][19], "");
+    EXPECT_EQ(v.m_grid[5][5], "D");
+    EXPECT_EQ(v.m_grid[6][6], "XX");
     for (int row = 1; row <= 9; ++row) {
         for (int column = 0; column <= 17; ++column) {
             EXPECT_TRUE(form.Enabled(row, column)) << row << "," << column;

@@ -107,7 +107,7 @@ private:
         SCOPED_TRACE("edit " + std::to_string(edit) + ": '" + typed + "' into row " + std::to_string(edited.row) +
                      ", column " + std::to_string(edited.column));
         const CTendraView& v = *m_form.view;
-        const CTendraDoc& d = *m_form.doc;
+        const Layout& d = v.Working();  // the layout as it stands: the grid the cell rules write
 
         std::array<int, 10> groups{};
         int strands = 0;

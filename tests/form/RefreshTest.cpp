@@ -114,7 +114,7 @@ TEST(Refresh, DebondBoxesFollowTheGroupCountsAndTheInitialUpdateTheGrid)
     f.doc->m_debondLength[3] = 7.0;  // a length, but no cell uses group 3
     f.doc->m_debondLength[5] = 9.0;
     f.doc->m_debondGroupCount[5] = 2;
-    f.doc->m_formCells[9 * 1 + 0] = "3";  // column 1, row 1
+    f.doc->FormCell(9 * 1 + 0) = "3";  // column 1, row 1
     f.doc->UpdateAllViews(nullptr);
     EXPECT_FALSE(f.Enabled(kDebondBox[3]));
     EXPECT_EQ(f.view->m_debondLength[3], 0.0);
@@ -134,8 +134,8 @@ TEST(Refresh, BlockedCellsAreDisabledByTheInitialUpdateOnly)
     FormFixture f(ShortBeam(99, "m"));
     f.doc->m_rows = 3;
     f.doc->m_columns = 9;
-    f.doc->m_formCells[9 * 2 + 1] = "x";  // column 2, row 2
-    f.doc->m_formCells[9 * 0 + 0] = "X";  // column 0, row 1
+    f.doc->FormCell(9 * 2 + 1) = "x";  // column 2, row 2
+    f.doc->FormCell(9 * 0 + 0) = "X";  // column 0, row 1
     f.doc->UpdateAllViews(nullptr);
     EXPECT_EQ(f.CellText(2, 2), "x");
     EXPECT_TRUE(f.Enabled(ids::GridCellId(2, 2)));
@@ -157,7 +157,7 @@ TEST(Refresh, HiddenComboSelectsTheBeamTypeBelowNine)
     }
 }
 
-TEST(Refresh, CopiesTheDocumentIntoTheFormAndTheFormCellsIntoTheFullGrid)
+TEST(Refresh, CopiesTheStoredLayoutIntoTheWorkingOneWholeGridIncluded)
 {
     FormFixture f(ShortBeam(99, "m"));
     CTendraDoc& doc = *f.doc;
@@ -165,9 +165,8 @@ TEST(Refresh, CopiesTheDocumentIntoTheFormAndTheFormCellsIntoTheFullGrid)
     doc.m_columns = 3;
     doc.m_beamHeight = 0.8;
     doc.m_beamTypeName = "My beam";
-    doc.m_formCells[0] = "D";
-    doc.m_formCells[9 * 20 + 8] = "4";  // column 20, row 9
-    doc.m_grid[0][0] = "S";
+    doc.FormCell(0) = "D";
+    doc.FormCell(9 * 20 + 8) = "4";  // column 20, row 9
     doc.m_grid[30][5] = "S";   // outside the form's columns: kept
     doc.m_grid[2][12] = "7";   // outside the form's rows: kept
     doc.m_bottomCover = 41;
@@ -185,10 +184,7 @@ TEST(Refresh, CopiesTheDocumentIntoTheFormAndTheFormCellsIntoTheFullGrid)
     doc.UpdateAllViews(nullptr);
 
     const CTendraView& v = *f.view;
-    EXPECT_EQ(doc.m_grid[0][0], "D");
-    EXPECT_EQ(doc.m_grid[20][8], "4");
-    EXPECT_EQ(doc.m_grid[30][5], "S");
-    EXPECT_EQ(doc.m_grid[2][12], "7");
+    EXPECT_TRUE(v.m_grid == doc.m_grid);
     EXPECT_EQ(f.CellText(1, 0), "D");
     EXPECT_EQ(f.CellText(9, 20), "4");
     EXPECT_EQ(f.Text(ids::kBeamTypeName), "My beam");
@@ -244,7 +240,7 @@ TEST(Refresh, ABeamTypeWithoutTemplateKeepsNameAndHeightButTakesTheRest)
     FormFixture f(ShortBeam(2, "e"));
     f.doc->m_beamType = 9;
     f.doc->m_bottomCover = 2.25;
-    f.doc->m_formCells[0] = "S";
+    f.doc->FormCell(0) = "S";
     f.doc->UpdateAllViews(nullptr);
     EXPECT_EQ(f.view->m_beamType, 9);
     EXPECT_EQ(f.Text(ids::kBeamTypeName), "TypeIV");

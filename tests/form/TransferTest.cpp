@@ -73,48 +73,27 @@ TEST(Transfer, MetricDrapeDepthIsCopiedAsIs)
     EXPECT_EQ(upper.doc->m_drapeEndDepth, 1.5);
 }
 
-TEST(Transfer, FormCellsReachBothDocumentGridsForTemplateBeamTypes)
+TEST(Transfer, TheWorkingLayoutBecomesTheStoredOneWholeGridIncluded)
 {
-    for (int code : {2, 60, 50}) {
-        SCOPED_TRACE(code);
-        FormFixture f(Beam(code, "e"));
-        CTendraDoc& d = *f.doc;
-        d.m_formCells[0] = "S";
-        d.m_grid[0][0] = "S";      // an empty form cell clears these
-        d.m_grid[21][0] = "D";     // outside the form: untouched
-        d.m_grid[3][9] = "4";
-        f.view->Cell(9, 20) = "s";
-        f.view->Cell(2, 7) = "3";
-
-        f.view->TransferFormToDocument();
-        EXPECT_EQ(d.m_formCells[188], "s");
-        EXPECT_EQ(d.m_grid[20][8], "s");
-        EXPECT_EQ(d.m_formCells[7 * 9 + 1], "3");
-        EXPECT_EQ(d.m_grid[7][1], "3");
-        EXPECT_EQ(d.m_formCells[0], "");
-        EXPECT_EQ(d.m_grid[0][0], "");
-        EXPECT_EQ(d.m_grid[21][0], "D");
-        EXPECT_EQ(d.m_grid[3][9], "4");
-    }
-}
-
-TEST(Transfer, CustomGridAndUBeamKeepTheDocumentGrid)
-{
-    for (int code : {99, 30}) {
+    // Template girder, slab, double tee, custom grid, U-beam.
+    for (int code : {2, 60, 50, 99, 30}) {
         SCOPED_TRACE(code);
         FormFixture f(Beam(code, "m"));
         CTendraDoc& d = *f.doc;
-        d.m_grid[0][0] = "D";
-        d.m_formCells[0] = "D";
-        f.view->Cell(1, 0) = "S";
-        f.view->Cell(9, 20) = "4";
+        d.m_grid[0][0] = "D";      // the stored layout's codes give way to the working ones
+        d.m_grid[21][0] = "D";
+        f.view->Cell(9, 20) = "s";
+        f.view->Cell(2, 7) = "3";
+        f.view->m_grid[30][4] = "S";  // beyond the form: a mirror the free rule wrote
         f.view->m_bottomCover = 61.0;
 
         f.view->TransferFormToDocument();
-        EXPECT_EQ(d.m_grid[0][0], "D");
-        EXPECT_EQ(d.m_formCells[0], "D");
-        EXPECT_EQ(d.m_grid[20][8], "");
-        EXPECT_EQ(d.m_formCells[188], "");
+        EXPECT_TRUE(d.Stored() == f.view->Working());
+        EXPECT_EQ(d.FormCell(188), "s");
+        EXPECT_EQ(d.m_grid[7][1], "3");
+        EXPECT_EQ(d.m_grid[0][0], "");
+        EXPECT_EQ(d.m_grid[21][0], "");
+        EXPECT_EQ(d.m_grid[30][4], "S");
         EXPECT_EQ(d.m_bottomCover, 61.0);
     }
 }

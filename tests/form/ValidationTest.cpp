@@ -348,10 +348,10 @@ TEST(Validation, NonDrapedStrandAboveADrapedOneInTheCentreColumnOnlyWarns)
             SCOPED_TRACE(column.name);
             SetValid(*f.view, group);
             f.view->m_centreLine = 3.5;  // column int(2.5) = 2
-            for (auto& cell : f.doc->m_grid[2])
+            for (auto& cell : f.view->m_grid[2])
                 cell.clear();
             for (std::size_t row = 0; row < column.cells.size(); ++row)
-                f.doc->m_grid[2][row] = column.cells[row];
+                f.view->m_grid[2][row] = column.cells[row];
             f.ui.Clear();
             EXPECT_TRUE(f.view->ValidateInputs());
             EXPECT_EQ(f.ui.messages, column.warns ? std::vector<std::string>{warning} : std::vector<std::string>{});
@@ -361,9 +361,9 @@ TEST(Validation, NonDrapedStrandAboveADrapedOneInTheCentreColumnOnlyWarns)
     // The warning does not stop the checks; a girder never warns.
     SetValid(*f.view, Group::CustomUs);
     f.view->m_centreLine = 3.0;
-    f.doc->m_grid[2] = {};
-    f.doc->m_grid[2][0] = "D";
-    f.doc->m_grid[2][8] = "S";
+    f.view->m_grid[2] = {};
+    f.view->m_grid[2][0] = "D";
+    f.view->m_grid[2][8] = "S";
     f.view->m_sideCover = 0;
     f.ui.Clear();
     EXPECT_FALSE(f.view->ValidateInputs());
@@ -380,7 +380,7 @@ TEST(Validation, MirrorAxisOutsideTheGridGivesNoWarning)
 {
     FormFixture f;
     // A column of every grid column that could be read by mistake holds the pattern that warns.
-    for (auto& column : f.doc->m_grid) {
+    for (auto& column : f.view->m_grid) {
         column = {};
         column[0] = "D";
         column[1] = "S";

@@ -103,8 +103,8 @@ TEST(BadHandOverFiles, AreReadByTheRulesWithoutHarmToThePreviousLayout)
     };
     const auto restored = [](const CTendraDoc& doc) {
         EXPECT_EQ(doc.m_beamType, 2);
-        EXPECT_EQ(doc.m_formCells[0], "S");
-        EXPECT_EQ(doc.m_formCells[9], "3");
+        EXPECT_EQ(doc.FormCell(0), "S");
+        EXPECT_EQ(doc.FormCell(9), "3");
     };
     const auto locations = [](std::vector<double> expected, double bearing) {
         return [=](const CTendraDoc& doc) {
@@ -187,7 +187,7 @@ TEST(BadHandOverFiles, AHundredMegabyteLineIsReadInBoundedTimeAndMemory)
 
     EXPECT_TRUE(program.ui.messages.empty());
     EXPECT_EQ(program.doc->m_beamType, 2);
-    EXPECT_EQ(program.doc->m_formCells[0], "S") << "the previous layout is restored";
+    EXPECT_EQ(program.doc->FormCell(0), "S") << "the previous layout is restored";
     EXPECT_EQ(folder.Read("input.inp"), previous);
     EXPECT_LT(seconds, 60.0);
     // The line is held once while it is read: about its own size, never a multiple of the file.

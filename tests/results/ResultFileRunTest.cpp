@@ -28,7 +28,7 @@ protected:
         doc.m_horzSpacing = 2.0;
         doc.m_rows = 9;
         doc.m_columns = 21;
-        doc.m_formCells[0] = "S";
+        doc.FormCell(0) = "S";
         doc.m_grid[0][0] = "S";
         doc.m_counter1 = 4;
         doc.m_counter2 = 5;

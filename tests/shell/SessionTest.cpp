@@ -146,7 +146,7 @@ TEST(Session, AnIncompleteLayoutFileLeavesTheDefaultsOnDocumentAndForm)
     EXPECT_EQ(run.ui.messages, std::vector<std::string>{"Unexpected file format."});
     EXPECT_EQ(run.Text(kCell), "");
     EXPECT_EQ(run.Text(ids::kBottomCover), "3");
-    EXPECT_EQ(run.session->Document().m_formCells[0], "");
+    EXPECT_EQ(run.session->Document().FormCell(0), "");
     EXPECT_EQ(run.session->FrameTitle(), "Untitled - Tendra Pattern Generator");
     EXPECT_EQ(run.session->RecentFiles().Entries(), std::vector<std::string>{run.folder.File("whole.inp")});
 }
@@ -195,19 +195,19 @@ TEST(Session, SaveAsKeepsNoPathNameSoSaveAsksAgain)
     EXPECT_TRUE(run.folder.Exists("second.inp"));
 }
 
-TEST(Session, ClosingAsksOnlyAfterAnAcceptedCellCode)
+TEST(Session, ClosingAsksAfterAnEditOfABoxOrAnAcceptedCellCode)
 {
     StartedRun run;
-    run.Type(ids::kBottomCover, "5");
+    run.Type(kCell, "Q");  // refused: no change
     EXPECT_TRUE(run.session->CanCloseFrame());
     EXPECT_TRUE(run.ui.saveQuestions.empty());
 
-    run.Type(kCell, "S");
+    run.Type(ids::kBottomCover, "5");
     run.ui.saveAnswers.push_back(fw::SaveChangesAnswer::Cancel);
     EXPECT_FALSE(run.session->CanCloseFrame());
     EXPECT_EQ(run.ui.saveQuestions, std::vector<std::string>{"Untitled"});
 
-    // Yes stores the document as it holds the layout, to a path from the save dialog.
+    // Yes stores what the form shows, to a path from the save dialog.
     run.ui.saveAnswers.push_back(fw::SaveChangesAnswer::Yes);
     run.ui.savePaths.push_back(run.folder.File("closing.inp"));
     EXPECT_TRUE(run.session->CanCloseFrame());
