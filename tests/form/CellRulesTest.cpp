@@ -170,7 +170,7 @@ TEST(CellRules, KibOrderCheckReachesRowNineOfTheWebColumn)
 {
     // Row 9 of the KIB web column is no entry cell, but a restored layout may hold a code there.
     FormFixture f(ShallowBeam(10));
-    f.doc->m_formCells[8 * 9 + 8] = "S";
+    f.doc->FormCell(8 * 9 + 8) = "S";
     f.doc->UpdateAllViews(nullptr);
     f.ui.Clear();
     f.Type(1, 8, "D");

@@ -144,6 +144,7 @@ TEST(SectionSummaryTest, BondedStrandsAtTheEndAndAtEachDebondTermination)
     const auto lines = section::SummaryLines(s);
     EXPECT_EQ(lines[lines.size() - 2].label, "Bonded strands from 5.00 ft (group 1)");
     EXPECT_EQ(lines.back().value, "14, 2.142 in\xB2, centroid 5.86 in, e 18.14 in");
+}
 
 TEST(SectionSummaryTest, UsOutlineGivesSectionLinesInInches)
 {
