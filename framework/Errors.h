@@ -21,6 +21,12 @@ public:
 // What the engineer is told of a file that is not a layout the program can read.
 inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";
 
+// What the engineer is told when a name to open is a folder, a device or a pipe.
+inline std::string NotAFileMessage(const std::string& path)
+{
+    return "Failed to open document: " + path + " is a folder, a device or a pipe, not a file.";
+}
+
 // A layout archive ended before its record was complete, or declared a text longer than the file.
 class ArchiveError : public FrameworkError {
 public:
