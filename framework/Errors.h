@@ -18,6 +18,11 @@ public:
     using FrameworkError::FrameworkError;
 };
 
+// What the engineer is told when memory ran out in the middle of a command. The command is
+// given up; the layout on the form stays as it was.
+inline constexpr const char* kOutOfMemoryMessage =
+    "There is not enough memory to finish this command. The layout on the form is kept.";
+
 // What the engineer is told of a file that is not a layout the program can read.
 inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";
 

@@ -40,6 +40,8 @@ enum class ReadFailure { None, Missing, NotAFile, TooLarge, Unreadable };
 
 // What the engineer is told when another run of the program holds the folder.
 std::string FolderBusyMessage(const std::string& folderPath);
+// How long a run waits for another run on the same folder to finish before it gives up.
+inline constexpr std::chrono::milliseconds kRunLockWait{5000};
 
 class Folder {
 public:

@@ -7,15 +7,6 @@
 
 #include "framework/Errors.h"
 
-#include <chrono>
-
-namespace {
-
-// How long Continue waits for another run of the program on the same folder to finish.
-constexpr std::chrono::seconds kFolderLockWait{5};
-
-} // namespace
-
 // Opens the run's set unless one is open already (WriteAllResultFiles around WriteResultFiles);
 // the scope that opened it puts it in place when it ends without an error.
 class ResultRun {
@@ -24,7 +15,7 @@ public:
     {
         if (m_current)
             return;
-        m_lock.emplace(doc.ProgramFolder(), kFolderLockWait);
+        m_lock.emplace(doc.ProgramFolder(), fw::kRunLockWait);
         if (!m_lock->Held())
             throw fw::FileError(fw::FolderBusyMessage(doc.m_programFolder));
         // The folder the engineer named must still be the one opened: the files go where the
