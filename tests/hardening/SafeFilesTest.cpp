@@ -269,6 +269,7 @@ TEST(SafeFiles, HugeInputsAreRefusedOrReadInBoundedMemory)
         std::cout << "[ figures  ] opening a 512 MiB layout file: peak memory +" << growth << " MB\n";
         EXPECT_EQ(ui.messages, std::vector<std::string>{fw::kUnexpectedFileFormat});
         EXPECT_LT(growth, 16.0 * kMemoryAllowance);
+        EXPECT_EQ(session.View().Controls().GetText(ids::GridCellId(1, 0)), typed) << "the layout is kept";
     }
     const std::string kTooLarge = CTendraDoc::kTooLargeOutlineMessage;
     struct Case {
