@@ -235,15 +235,20 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept
     return *this;
 }
 
-std::optional<OutputFile> OutputFile::Create(Folder& folder, std::string_view name)
+std::optional<OutputFile> OutputFile::Stage(Folder& folder, FileSet* set, std::string_view name)
 {
     std::string temporary;
     try {
         native::File file = folder.CreateTemporary(name, temporary);
-        return OutputFile(folder, nullptr, std::string(name), temporary, std::move(file));
+        return OutputFile(folder, set, std::string(name), temporary, std::move(file));
     } catch (const FileError&) {
         return std::nullopt;
     }
+}
+
+std::optional<OutputFile> OutputFile::Create(Folder& folder, std::string_view name)
+{
+    return Stage(folder, nullptr, name);
 }
 
 std::optional<OutputFile> OutputFile::Create(const std::string& path)
@@ -334,13 +339,7 @@ FileSet::~FileSet()
 
 std::optional<OutputFile> FileSet::Create(std::string_view name)
 {
-    std::string temporary;
-    try {
-        native::File file = m_folder.CreateTemporary(name, temporary);
-        return OutputFile(m_folder, this, std::string(name), temporary, std::move(file));
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
+    return OutputFile::Stage(m_folder, this, name);
 }
 
 void FileSet::Stage(std::string_view name, std::string_view bytes)

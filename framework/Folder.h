@@ -121,6 +121,8 @@ public:
 
 private:
     friend class FileSet;
+    // Created under a temporary name, for `set` or (without one) by itself.
+    static std::optional<OutputFile> Stage(Folder& folder, FileSet* set, std::string_view name);
     OutputFile(Folder& folder, FileSet* set, std::string name, std::string temporary, native::File file);
     bool Drain();
 

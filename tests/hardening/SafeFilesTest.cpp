@@ -46,6 +46,15 @@ std::vector<std::string> TemporariesIn(const std::string& folder)
     return names;
 }
 
+// The Type IV hand-over copied into `folder` (a path ending in a separator).
+void CopyTypeIvHandOverTo(const std::string& folder)
+{
+    TempFolder handOver;
+    WriteTypeIvHandOver(handOver);
+    for (const char* name : {"beam.dat", "location.dat", "coord.dat"})
+        fs::copy_file(handOver.File(name), folder + name);
+}
+
 // A previous run's set (the Type IV layout with one strand) or the new one typed over it.
 void TypePreviousLayout(Program& program) { Type(program, 1, 0, "S"); }
 
@@ -373,10 +382,7 @@ TEST(SafeFiles, AFolderReplacedMidRunGetsNoFilesAtAll)
     TempFolder parent;
     const std::string path = parent.File("program/");
     fs::create_directory(path);
-    TempFolder handOver;
-    WriteTypeIvHandOver(handOver);
-    for (const char* name : {"beam.dat", "location.dat", "coord.dat"})
-        fs::copy_file(handOver.File(name), path + name);
+    CopyTypeIvHandOverTo(path);
     Program program(path);
     TypeTypeIvLayout(program);
     program.ui.Clear();
@@ -398,12 +404,9 @@ TEST(SafeFiles, AFolderPathIsTakenLiterally)
     TempFolder parent;
     const std::string literal = parent.File("x\\");
     fs::create_directory(literal);
-    TempFolder handOver;
-    WriteTypeIvHandOver(handOver);
-    for (const char* name : {"beam.dat", "location.dat", "coord.dat"}) {
-        fs::copy_file(handOver.File(name), literal + "/" + name);
+    CopyTypeIvHandOverTo(literal + "/");
+    for (const char* name : {"beam.dat", "location.dat", "coord.dat"})
         parent.Write(std::string("x\\") + name, "decoy\n");
-    }
     std::ostringstream out;
     std::ostringstream err;
     const std::vector<std::string> arguments = {"--batch", "--folder", literal};
@@ -423,10 +426,7 @@ TEST(SafeFiles, AFolderPathNearTheLimitTakesEveryFile)
     path += std::string(4076 - path.size() - 1, 'e') + "/";
     ASSERT_EQ(path.size(), 4076u);
     fs::create_directories(path);
-    TempFolder handOver;
-    WriteTypeIvHandOver(handOver);
-    for (const char* name : {"beam.dat", "location.dat", "coord.dat"})
-        fs::copy_file(handOver.File(name), path + name);
+    CopyTypeIvHandOverTo(path);
     Program program(path);
     EXPECT_TRUE(program.ui.messages.empty()) << ::testing::PrintToString(program.ui.messages);
     TypeTypeIvLayout(program);
