@@ -1,5 +1,6 @@
 // The hand-over reads: beam.dat, input.inp (through the layout archive), location.dat and
-// coord.dat, all from the program folder and all by full path.
+// coord.dat, all from the program folder's handle. Only regular files are read, and only as much
+// of each as can matter: a file of any size costs bounded memory.
 #include "document/TendraDoc.h"
 
 #include "framework/Archive.h"
@@ -8,6 +9,7 @@
 #include "framework/Numbers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +24,17 @@ constexpr const char* kNoCoordFileMessage =
 // Only the first quoted line among this many lines of beam.dat counts.
 constexpr int kBeamFileLinesSearched = 10;
 
+// What the readers look at: lines of bounded length, and no further into a file than this
+// (beam.dat and location.dat read only their first lines, which a worksheet keeps short).
+constexpr std::uint64_t kMaxHandOverBytes = 256ull << 20;
+constexpr fw::ReadLimits kHandOverLimits{fw::kMaxLineBytes, kMaxHandOverBytes};
+constexpr fw::ReadLimits kCoordFileLimits{fw::kMaxLineBytes, CTendraDoc::kMaxOutlineFileBytes};
+
 } // namespace
 
 int CTendraDoc::ReadHandOverFiles()
 {
-    std::optional<fw::TextFileReader> beamFile = fw::TextFileReader::Open(PathInFolder("beam.dat"));
+    std::optional<fw::TextFileReader> beamFile = fw::TextFileReader::Open(m_folder, "beam.dat", kHandOverLimits);
     if (!beamFile) {
         GetUi().ShowMessage(kNoBeamFileMessage);
         return 0;
@@ -51,10 +59,9 @@ int CTendraDoc::ReadHandOverFiles()
     // The layout of the previous run, or the defaults of the requested beam type. A layout file
     // that cannot be read whole does not stop the program: the engineer is told, the defaults
     // are used and the file is left for inspection.
-    const std::string inputPath = PathInFolder("input.inp");
     bool restored = false;
-    if (fw::FileExists(inputPath)) {
-        if (std::optional<std::string> bytes = fw::ReadWholeFile(inputPath)) {
+    if (m_folder.Exists("input.inp")) {
+        if (std::optional<std::string> bytes = m_folder.ReadWhole("input.inp", fw::kMaxLayoutFileBytes)) {
             try {
                 fw::Archive archive = fw::Archive::ForLoading(std::move(*bytes));
                 Serialize(archive);
@@ -71,7 +78,7 @@ int CTendraDoc::ReadHandOverFiles()
         ResetLayout();
     }
 
-    std::optional<fw::TextFileReader> locationFile = fw::TextFileReader::Open(PathInFolder("location.dat"));
+    std::optional<fw::TextFileReader> locationFile = fw::TextFileReader::Open(m_folder, "location.dat", kHandOverLimits);
     if (!locationFile) {
         GetUi().ShowMessage(kNoLocationFileMessage);
         return 0;
@@ -89,15 +96,21 @@ int CTendraDoc::ReadHandOverFiles()
 
 int CTendraDoc::ReadOutline()
 {
-    std::optional<fw::TextFileReader> coordFile = fw::TextFileReader::Open(PathInFolder("coord.dat"));
+    std::optional<fw::TextFileReader> coordFile = fw::TextFileReader::Open(m_folder, "coord.dat", kCoordFileLimits);
     if (!coordFile) {
         GetUi().ShowMessage(kNoCoordFileMessage);
         return 0;
     }
+    // Far beyond any section a worksheet hands over: refused before anything is kept.
     std::string line;
     int count = 0;
-    while (coordFile->ReadLine(line))
-        ++count;
+    if (coordFile->Size() <= kMaxOutlineFileBytes)
+        while (count <= kMaxOutlinePoints && coordFile->ReadLine(line))
+            ++count;
+    if (count > kMaxOutlinePoints || coordFile->Size() > kMaxOutlineFileBytes) {
+        GetUi().ShowMessage(kTooLargeOutlineMessage);
+        return 0;
+    }
     m_outline.assign(static_cast<std::size_t>(count), OutlinePoint{});
     m_outlineCount = count;
 

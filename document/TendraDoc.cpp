@@ -6,9 +6,13 @@
 
 #include <algorithm>
 
-CTendraDoc::CTendraDoc(fw::Ui& ui, std::string programFolder)
-    : fw::Document(ui), m_programFolder(fw::WithTrailingSeparator(std::move(programFolder)))
+CTendraDoc::CTendraDoc(fw::Ui& ui, std::string programFolder) : CTendraDoc(ui, fw::Folder(std::move(programFolder))) {}
+
+CTendraDoc::CTendraDoc(fw::Ui& ui, fw::Folder programFolder)
+    : fw::Document(ui), m_programFolder(programFolder.Path()), m_folder(std::move(programFolder))
 {
+    // Temporary files of a run that was cut short: finished or removed before anything is read.
+    m_folder.Recover();
     ReadHandOverFiles();
     m_hasOutline = ReadOutline();
 }

@@ -9,14 +9,17 @@
 // Invariants:
 // - Every member holds its value in the units of the unit system fixed by beam.dat (IsUsUnits).
 // - m_outline holds exactly m_outlineCount points; 0 <= m_locationCount <= 299.
-// - Every file lives in m_programFolder (which ends in a path separator) and is opened by full path.
+// - Every file lives in m_programFolder (which ends in a path separator) and is opened relative
+//   to the folder handle opened once at construction; the result run writes its files as one set.
 //
 // The operations are spread over files named for what they do: hand-over reads, the layout
 // archive, the saves, and (in results/) the result-file writers.
 #include "document/Layout.h"
 #include "framework/Document.h"
+#include "framework/Folder.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +33,12 @@ class CTendraDoc : public fw::Document, public Layout {
 public:
     static constexpr int kFixedFormCells = 162;                    // form columns 0 to 17
     static constexpr int kMaxLocations = 299;
+    // The largest coord.dat read: a longer or larger file is refused with kTooLargeOutlineMessage,
+    // like one that cannot be opened (the drawing data keeps its grid form).
+    static constexpr int kMaxOutlinePoints = 1000000;
+    static constexpr unsigned long long kMaxOutlineFileBytes = 64ull << 20;
+    static constexpr const char* kTooLargeOutlineMessage =
+        "Coord.dat is too large (more than 1000000 points or 64 MB)!\rMicroStation output will not be created.";
     static constexpr int kStrandKinds = 12;  // debond groups 0 to 9, straight (10), draped (11)
     static constexpr int kStraightKind = 10;
     static constexpr int kDrapedKind = 11;
@@ -43,6 +52,8 @@ public:
     // Reads the hand-over files of `programFolder` (a separator is added when missing); every
     // message goes to `ui`.
     CTendraDoc(fw::Ui& ui, std::string programFolder);
+    // The same on a folder already opened (and perhaps locked) by the caller.
+    CTendraDoc(fw::Ui& ui, fw::Folder programFolder);
     ~CTendraDoc() override = default;
 
     // --- layout and defaults ---
@@ -71,6 +82,10 @@ public:
     void WriteDrawingGrid();
     void WriteDrawingShape();
 
+    // A result file of the run under way (put in place with the whole set), or by itself when no
+    // run is under way. Nothing when it cannot be created; the old file then stays.
+    std::optional<fw::OutputFile> CreateResultFile(const char* name);
+    fw::Folder& ProgramFolder() { return m_folder; }
     // Full path of a file in the program folder.
     std::string PathInFolder(const std::string& fileName) const { return m_programFolder + fileName; }
     // How many result files could not be created since the last WriteResultFiles began (the
@@ -100,6 +115,10 @@ public:
 private:
     // A result writer could not create its file: tell the engineer and count it.
     void ReportWriteFailure(const char* message);
+    // Renames the run's staged files into place; a file that cannot be moved is reported.
+    void PutResultFilesInPlace(fw::FileSet& set);
 
     int m_failedResultFiles = 0;
+    fw::Folder m_folder;
+    fw::FileSet* m_resultSet = nullptr;  // the set of the result run under way
 };

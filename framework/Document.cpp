@@ -23,9 +23,16 @@ void Document::SetPathName(const std::string& path)
 
 bool Document::OnOpenDocument(const std::string& path)
 {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    ReadFailure failure = ReadFailure::None;
+    const std::optional<std::string> bytes = ReadWholeFile(path, kMaxLayoutFileBytes, &failure);
     if (!bytes) {
-        m_ui->ShowMessage("Failed to open document.");
+        // A file larger than any layout is a damaged one; a pipe or a device is never opened.
+        if (failure == ReadFailure::TooLarge)
+            m_ui->ShowMessage(kUnexpectedFileFormat);
+        else if (failure == ReadFailure::NotAFile)
+            m_ui->ShowMessage(NotAFileMessage(path));
+        else
+            m_ui->ShowMessage("Failed to open document.");
         return false;
     }
     if (!bytes->empty()) {

@@ -18,8 +18,19 @@ public:
     using FrameworkError::FrameworkError;
 };
 
+// What the engineer is told when memory ran out in the middle of a command. The command is
+// given up; the layout on the form stays as it was.
+inline constexpr const char* kOutOfMemoryMessage =
+    "There is not enough memory to finish this command. The layout on the form is kept.";
+
 // What the engineer is told of a file that is not a layout the program can read.
 inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";
+
+// What the engineer is told when a name to open is a folder, a device or a pipe.
+inline std::string NotAFileMessage(const std::string& path)
+{
+    return "Failed to open document: " + path + " is a folder, a device or a pipe, not a file.";
+}
 
 // A layout archive ended before its record was complete, or declared a text longer than the file.
 class ArchiveError : public FrameworkError {

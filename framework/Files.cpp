@@ -2,19 +2,9 @@
 
 #include "framework/Errors.h"
 
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <random>
-#include <system_error>
-
-#ifdef _WIN32
-#include <windows.h>
-// windows.h would rename fw::ReplaceFile to ReplaceFileA.
-#undef ReplaceFile
-#else
-#include <unistd.h>
-#endif
+#include <string_view>
 
 namespace fw {
 
@@ -22,34 +12,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file opened in `mode`, or null; a folder is never opened as a file.
-std::FILE* OpenUnlessFolder(const std::string& path, const char* mode)
+#ifdef _WIN32
+constexpr std::string_view kSeparators = "\\/";
+#else
+constexpr std::string_view kSeparators = "/";
+#endif
+
+// std::filesystem reads and gives a narrow string in the local code page on Windows; the core's
+// strings are UTF-8 everywhere.
+fs::path PathOf(const std::string& utf8)
 {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return nullptr;
-    return std::fopen(path.c_str(), mode);
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
 
-[[noreturn]] void FailToWrite(const std::string& path, const std::string& cause)
+std::string Utf8Of(const fs::path& path)
 {
-    throw FileError("Unable to write " + path + ": " + cause + ".");
-}
-
-std::string TemporaryNameBeside(const std::string& path)
-{
-    std::random_device random;
-    return path + ".tmp" + std::to_string(random() % 1000000);
+    const std::u8string text = path.u8string();
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
 } // namespace
 
-std::optional<TextFileReader> TextFileReader::Open(const std::string& path)
+std::optional<TextFileReader> TextFileReader::Open(const Folder& folder, std::string_view name, ReadLimits limits)
 {
-    std::FILE* file = OpenUnlessFolder(path, "rb");
-    if (!file)
+    if (!folder.IsOpen())
         return std::nullopt;
-    return TextFileReader(file);
+    native::File file = folder.m_native.OpenRegular(name);
+    if (!file.IsOpen())
+        return std::nullopt;
+    return TextFileReader(std::move(file), limits);
+}
+
+std::optional<TextFileReader> TextFileReader::Open(const std::string& path, ReadLimits limits)
+{
+    const Folder folder(FolderOf(path).empty() ? std::string(".") : FolderOf(path));
+    return Open(folder, FileNameOf(path), limits);
 }
 
 bool TextFileReader::ReadLine(std::string& line)
@@ -60,7 +57,10 @@ bool TextFileReader::ReadLine(std::string& line)
         if (m_next == m_size) {
             if (!m_chunk)
                 m_chunk = std::make_unique_for_overwrite<char[]>(kChunk);
-            m_size = std::fread(m_chunk.get(), 1, kChunk, m_file.get());
+            const std::uint64_t left = m_limits.maxBytes - m_consumed;
+            const std::ptrdiff_t n = left == 0 ? 0 : m_file.Read(m_chunk.get(), static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, left)));
+            m_size = n > 0 ? static_cast<std::size_t>(n) : 0;
+            m_consumed += m_size;
             m_next = 0;
             if (m_size == 0)
                 break;
@@ -68,151 +68,94 @@ bool TextFileReader::ReadLine(std::string& line)
         any = true;
         const char* begin = m_chunk.get() + m_next;
         const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', m_size - m_next));
-        if (!lf) {
-            line.append(begin, m_size - m_next);
-            m_next = m_size;
+        const std::size_t length = lf ? static_cast<std::size_t>(lf - begin) : m_size - m_next;
+        // Keeps one byte past the limit at most, so that a CR before the LF can still be dropped.
+        const std::size_t room = m_limits.maxLineBytes + 1 > line.size() ? m_limits.maxLineBytes + 1 - line.size() : 0;
+        line.append(begin, std::min(length, room));
+        m_next += length;
+        if (!lf)
             continue;
-        }
-        line.append(begin, static_cast<std::size_t>(lf - begin));
-        m_next = static_cast<std::size_t>(lf - m_chunk.get()) + 1;
+        ++m_next;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (line.size() > m_limits.maxLineBytes)
+            line.resize(m_limits.maxLineBytes);
         break;
     }
+    if (line.size() > m_limits.maxLineBytes)
+        line.resize(m_limits.maxLineBytes);
     return any;
 }
 
 void TextFileReader::SeekToBegin()
 {
-    std::rewind(m_file.get());
+    m_file.Rewind();
+    m_consumed = 0;
     m_size = 0;
     m_next = 0;
 }
 
-std::optional<OutputFile> OutputFile::Create(const std::string& path)
-{
-    std::FILE* file = OpenUnlessFolder(path, "wb");
-    if (!file)
-        return std::nullopt;
-    return OutputFile(file);
-}
-
-bool OutputFile::Write(std::string_view bytes)
-{
-    if (!m_file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) == bytes.size();
-    m_failed = m_failed || !written;
-    return written;
-}
-
-bool OutputFile::Close()
-{
-    if (!m_file)
-        return !m_failed;
-    const bool closed = std::fclose(m_file.release()) == 0;
-    m_failed = m_failed || !closed;
-    return !m_failed;
-}
-
 void ReplaceFile(const std::string& path, std::string_view bytes)
 {
-    std::error_code ec;
-    const fs::path target(path);
-    if (fs::is_directory(target, ec))
-        FailToWrite(path, "a folder of that name exists");
-    if (fs::exists(target, ec)) {
-        // The target must itself be writable, as if it were opened for writing in place.
-        std::FILE* probe = std::fopen(path.c_str(), "r+b");
-        if (!probe)
-            FailToWrite(path, std::strerror(errno));
-        std::fclose(probe);
-    }
-    const std::string temporary = TemporaryNameBeside(path);
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        FailToWrite(path, std::strerror(errno));
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-#ifndef _WIN32
-    ok = ::fsync(fileno(file)) == 0 && ok;
-#endif
-    const int savedErrno = errno;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) {
-        fs::remove(temporary, ec);
-        FailToWrite(path, std::strerror(savedErrno ? savedErrno : EIO));
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        FailToWrite(path, ec.message());
-    }
+    const std::string folderPath = FolderOf(path);
+    Folder folder(folderPath.empty() ? std::string(".") : folderPath);
+    if (!folder.IsOpen())
+        throw FileError("Unable to write " + path + ": " + native::LastErrorText() + ".");
+    FileSet set(folder);
+    const std::string name = FileNameOf(path);
+    set.Stage(name, bytes);  // its FileError names the whole path: the folder's path is the path's own
+    const std::vector<std::string> failures = set.Commit(name);
+    if (!failures.empty())
+        throw FileError(failures.front());
 }
 
 bool FileExists(const std::string& path)
 {
-    std::error_code ec;
-    return fs::exists(path, ec);
+    const std::string folderPath = FolderOf(path);
+    return Folder(folderPath.empty() ? std::string(".") : folderPath).Exists(FileNameOf(path));
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
+std::optional<std::string> ReadWholeFile(const std::string& path, std::uint64_t maxBytes, ReadFailure* why)
 {
-    const FileHandle file(OpenUnlessFolder(path, "rb"));
-    if (!file)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, n);
-    if (std::ferror(file.get()) != 0)
-        return std::nullopt;
-    return bytes;
+    const std::string folderPath = FolderOf(path);
+    return Folder(folderPath.empty() ? std::string(".") : folderPath).ReadWhole(FileNameOf(path), maxBytes, why);
 }
 
 std::string WithTrailingSeparator(std::string folder)
 {
-    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
-        folder.push_back(static_cast<char>(fs::path::preferred_separator));
+    if (!folder.empty() && kSeparators.find(folder.back()) == std::string_view::npos)
+        folder.push_back(kSeparators.front());
     return folder;
 }
 
 std::string ExecutableFolder()
 {
-    std::error_code ec;
-#ifdef _WIN32
-    std::wstring buffer(512, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (n == 0)
-            return {};
-        if (n < buffer.size()) {
-            buffer.resize(n);
-            break;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-    const fs::path executable(buffer);
-#else
-    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return {};
-#endif
-    return WithTrailingSeparator(executable.parent_path().string());
+    const std::string executable = native::ExecutablePath();
+    return executable.empty() ? std::string() : FolderOf(executable);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t cut = path.find_last_of(kSeparators);
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
 std::string FileNameOf(const std::string& path)
 {
-    return fs::path(path).filename().string();
+    const std::size_t cut = path.find_last_of(kSeparators);
+    return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 std::string AbsolutePath(const std::string& path)
 {
+#ifdef _WIN32
+    // Network (\\server\share) and extended-length (\\?\) paths are kept exactly as given.
+    if (path.starts_with("\\\\") || path.starts_with("//"))
+        return path;
+#endif
     std::error_code ec;
-    const fs::path absolute = fs::absolute(fs::path(path), ec);
-    return ec ? path : absolute.lexically_normal().string();
+    const fs::path absolute = fs::absolute(PathOf(path), ec);
+    return ec ? path : Utf8Of(absolute.lexically_normal());
 }
 
 } // namespace fw

@@ -28,7 +28,7 @@ std::string IntLine(int value) { return fw::FormatInt(value, 4) + "\n"; }
 
 void CTendraDoc::WriteDrawingGrid()
 {
-    auto file = fw::OutputFile::Create(PathInFolder("dgn.dat"));
+    auto file = CreateResultFile("dgn.dat");
     if (!file) {
         ReportWriteFailure(kDrawingGridFailed);
         return;

@@ -18,7 +18,7 @@ std::string Fixed5(double value) { return fw::FormatFixed(value, 12, 5); }
 
 void CTendraDoc::WriteDrawingShape()
 {
-    auto file = fw::OutputFile::Create(PathInFolder("dgn.dat"));
+    auto file = CreateResultFile("dgn.dat");
     if (!file) {
         ReportWriteFailure(kDrawingShapeFailed);
         return;

@@ -51,7 +51,7 @@ void CTendraDoc::WriteSectionFiles()
     m_counter3 = 0;
 
     // tendsect.dat: one line per row, bottom row first.
-    if (auto tendsect = fw::OutputFile::Create(PathInFolder("tendsect.dat"))) {
+    if (auto tendsect = CreateResultFile("tendsect.dat")) {
         std::string text;
         for (int row = 0; row < results::kStrandRows; ++row) {
             for (int column = 0; column < kTendsectColumns; ++column)
@@ -70,10 +70,10 @@ void CTendraDoc::WriteSectionFiles()
     m_groupCounts = results::CountRowGroups(m_grid);
 
     // shield.dat and area.dat: area.dat is only tried when shield.dat could be created.
-    std::optional<fw::OutputFile> shield = fw::OutputFile::Create(PathInFolder("shield.dat"));
+    std::optional<fw::OutputFile> shield = CreateResultFile("shield.dat");
     std::optional<fw::OutputFile> area;
     if (shield)
-        area = fw::OutputFile::Create(PathInFolder("area.dat"));
+        area = CreateResultFile("area.dat");
     if (!shield || !area) {
         ReportWriteFailure(kShieldOrAreaFailed);
         failed = true;
@@ -94,7 +94,7 @@ void CTendraDoc::WriteSectionFiles()
     }
 
     // distance.dat
-    std::optional<fw::OutputFile> distance = fw::OutputFile::Create(PathInFolder("distance.dat"));
+    std::optional<fw::OutputFile> distance = CreateResultFile("distance.dat");
     if (!distance) {
         ReportWriteFailure(kDistanceFailed);
         failed = true;

@@ -24,7 +24,7 @@ std::string ValueLine(double value) { return results::Fixed12(value) + " " + std
 
 void CTendraDoc::WriteStrandFile()
 {
-    auto file = fw::OutputFile::Create(PathInFolder("strand.dat"));
+    auto file = CreateResultFile("strand.dat");
     if (!file) {
         ReportWriteFailure(kStrandFileFailed);
         return;

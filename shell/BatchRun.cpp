@@ -4,13 +4,20 @@
 #include "shell/CommandLine.h"
 #include "shell/Session.h"
 
+#include <new>
+
 namespace shell {
 
-int RunBatch(const std::string& programFolder, fw::Ui& ui)
+int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait)
 {
-    Session session(ui, programFolder);
-    session.Start(std::nullopt);
+    fw::Folder folder(programFolder);
+    if (folder.IsOpen() && !folder.Lock(lockWait)) {
+        ui.ShowMessage(fw::FolderBusyMessage(folder.Path()));
+        return kExitFolderBusy;
+    }
     try {
+        Session session(ui, std::move(folder));
+        session.Start(std::nullopt);
         switch (session.View().OnContinue()) {
         case CTendraView::ContinueResult::Completed:
             return kExitCompleted;
@@ -23,6 +30,9 @@ int RunBatch(const std::string& programFolder, fw::Ui& ui)
     } catch (const fw::FrameworkError& error) {
         // Continue reports its own failures; anything that still escapes is a failed write.
         ui.ShowMessage(error.what());
+    } catch (const std::bad_alloc&) {
+        // Nothing was put in place: the staged files went with the run.
+        ui.ShowMessage(fw::kOutOfMemoryMessage);
     }
     return kExitWriteFailed;
 }

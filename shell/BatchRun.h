@@ -1,8 +1,10 @@
 #pragma once
 // The run without a window: the program starts on a folder exactly as the window would, then
 // Continue is pressed at once.
+#include "framework/Folder.h"
 #include "framework/Ui.h"
 
+#include <chrono>
 #include <string>
 
 namespace shell {
@@ -10,6 +12,8 @@ namespace shell {
 // Starts on the hand-over files of `programFolder`, shows every message through `ui` and
 // presses Continue. The exit code: kExitCompleted when every file was written, kExitRefused when
 // the input check refused the form, kExitWriteFailed when a file could not be written.
-int RunBatch(const std::string& programFolder, fw::Ui& ui);
+// The folder's lock is held from start to end: while another run holds it, this one waits up to
+// `lockWait` and then gives up with kExitFolderBusy, having read and written nothing.
+int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait = fw::kRunLockWait);
 
 } // namespace shell

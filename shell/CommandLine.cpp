@@ -137,7 +137,8 @@ std::string HelpText()
            "  --version     show the version\n"
            "\n"
            "Exit status of --batch: 0 every file written, 1 the input check refused the form\n"
-           "(nothing written), 2 wrong command line, 3 a file could not be written.\n";
+           "(nothing written), 2 wrong command line, 3 a file could not be written, 5 another\n"
+           "run of the program kept the folder busy for 5 seconds (nothing read or written).\n";
 }
 
 std::string VersionText() { return std::string("tendra (Tendra Pattern Generator) ") + TENDRA_VERSION + "\n"; }

@@ -18,7 +18,8 @@ enum ExitCode : int {
     kExitRefused = 1,      // the batch run's input check refused the form (nothing written);
                            // the window could not open the layout file it was given
     kExitUsage = 2,        // the command line was wrong
-    kExitWriteFailed = 3,  // the batch run could not write a file
+    kExitWriteFailed = 3,  // the batch run could not write a file (or ran out of memory)
+    kExitFolderBusy = 5,   // another run of the program kept the program folder past the wait
 };
 
 struct CommandLine {

@@ -1,8 +1,11 @@
 #include "shell/Session.h"
 
+#include "framework/Errors.h"
 #include "framework/Files.h"
 #include "resources/ControlIds.h"
 #include "shell/Screen.h"
+
+#include <new>
 
 
 namespace shell {
@@ -35,9 +38,11 @@ private:
     RecentFileList& m_recent;
 };
 
-Session::Session(fw::Ui& ui, const std::string& programFolder)
+Session::Session(fw::Ui& ui, const std::string& programFolder) : Session(ui, fw::Folder(programFolder)) {}
+
+Session::Session(fw::Ui& ui, fw::Folder programFolder)
     : m_ui(std::make_unique<RecentFileUi>(ui, m_recent)),
-      m_document(std::make_unique<CTendraDoc>(*m_ui, programFolder)),
+      m_document(std::make_unique<CTendraDoc>(*m_ui, std::move(programFolder))),
       m_view(std::make_unique<CTendraView>(*m_document))
 {
 }
@@ -106,6 +111,16 @@ Session::OpenResult Session::OpenRecentFile(std::size_t index)
 }
 
 bool Session::OnCommand(int id)
+{
+    try {
+        return RouteCommand(id);
+    } catch (const std::bad_alloc&) {
+        m_ui->ShowMessage(fw::kOutOfMemoryMessage);
+        return true;
+    }
+}
+
+bool Session::RouteCommand(int id)
 {
     if (m_view->OnCommand(id))
         return true;

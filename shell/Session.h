@@ -19,6 +19,8 @@ public:
     // Constructs the document, which reads the hand-over files of `programFolder` and shows
     // their messages through `ui`, then the form view on it. Nothing is shown on screen yet.
     Session(fw::Ui& ui, const std::string& programFolder);
+    // The same on a folder the caller opened (and perhaps locked) already.
+    Session(fw::Ui& ui, fw::Folder programFolder);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -40,7 +42,8 @@ public:
     OpenResult OpenRecentFile(std::size_t index);
 
     // Routes a command: the form view first, then Open and the recent files. False when neither
-    // handles it (the about box belongs to the screen).
+    // handles it (the about box belongs to the screen). Memory that runs out in a command is
+    // reported and the command given up; the program goes on.
     bool OnCommand(int id);
     // Before the main window closes: the save question for a modified layout. False to keep
     // the program running.
@@ -55,6 +58,7 @@ public:
 
 private:
     class RecentFileUi;
+    bool RouteCommand(int id);
 
     RecentFileList m_recent;
     std::unique_ptr<RecentFileUi> m_ui;

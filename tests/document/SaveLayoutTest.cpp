@@ -90,10 +90,6 @@ TEST(SaveLayout, FailedSavesChangeNothing)
 {
     TempFolder folder;
     fs::create_directory(folder.File("taken"));
-    // No temporary file fits beside a target whose name is this long, so the replacement fails
-    // while the old file is there (this works for every user, root included).
-    const std::string longName(251, 'n');
-    folder.Write(longName, "old layout");
     folder.Write("readonly.lay", "old layout");
     fs::permissions(folder.File("readonly.lay"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const bool filesStayWritable = !ReadOnlyFilesStopWrites();
@@ -106,12 +102,11 @@ TEST(SaveLayout, FailedSavesChangeNothing)
     const Case cases[] = {
         {"missing folder", folder.File("no-such-folder/layout.lay"), false},
         {"a folder named like the target", folder.File("taken"), false},
-        {"no room for the temporary file", folder.File(longName), true},
         {"read-only file", folder.File("readonly.lay"), true},
     };
     for (const Case& c : cases) {
         if (filesStayWritable && c.path == folder.File("readonly.lay"))
-            continue;  // root writes any file; the long-name case covers an old file
+            continue;  // root (or wine) may write any file
         for (bool saveAs : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (saveAs ? ", Save As" : ", Save"));
             RecordingUi ui;
@@ -136,4 +131,20 @@ TEST(SaveLayout, FailedSavesChangeNothing)
             EXPECT_TRUE(fs::is_directory(folder.File("taken")));
         }
     }
+}
+
+// The temporary file beside the target has a short name of its own, so a target name that fits
+// the limit saves however long it is.
+TEST(SaveLayout, ANameAtTheLimitSaves)
+{
+    TempFolder folder;
+    const std::string longName(255, 'n');
+    folder.Write(longName, "old layout");
+    RecordingUi ui;
+    TempFolder docFolder;
+    auto doc = MakeDoc(docFolder, ui, 8, "e");
+    doc->SetPathName(folder.File(longName));
+    doc->SaveLayout();
+    EXPECT_EQ(folder.Read(longName), StoreRecord(*doc));
+    EXPECT_EQ(EntriesIn(folder.Path()), 1);
 }

@@ -26,19 +26,31 @@ TEST(TextFileReader, LinesEndAtLineFeedAndDropCarriageReturn)
     EXPECT_EQ(line, "one");
 }
 
-TEST(TextFileReader, LongLinesAndMissingFiles)
+TEST(TextFileReader, LongLinesKeepTheirStartAndMissingFiles)
 {
     TempFolder folder;
     const std::string longLine(200000, 'x');
-    folder.Write("b.txt", longLine + "\n\n");
+    const std::string atLimit(fw::kMaxLineBytes, 'y');
+    folder.Write("b.txt", longLine + "\n\n" + atLimit + "\r\nend");
     auto reader = fw::TextFileReader::Open(folder.File("b.txt"));
     ASSERT_TRUE(reader);
     std::string line;
     ASSERT_TRUE(reader->ReadLine(line));
-    EXPECT_EQ(line, longLine);
+    EXPECT_EQ(line, longLine.substr(0, fw::kMaxLineBytes)) << "the rest of the line is skipped";
     ASSERT_TRUE(reader->ReadLine(line));
     EXPECT_EQ(line, "");
+    ASSERT_TRUE(reader->ReadLine(line));
+    EXPECT_EQ(line, atLimit) << "the CR at the limit is still dropped";
+    ASSERT_TRUE(reader->ReadLine(line));
+    EXPECT_EQ(line, "end");
     EXPECT_FALSE(reader->ReadLine(line));
+
+    // A reader limited in bytes sees the file end there.
+    auto limited = fw::TextFileReader::Open(folder.File("b.txt"), {fw::kMaxLineBytes, 100});
+    ASSERT_TRUE(limited);
+    ASSERT_TRUE(limited->ReadLine(line));
+    EXPECT_EQ(line, longLine.substr(0, 100));
+    EXPECT_FALSE(limited->ReadLine(line));
     EXPECT_FALSE(fw::TextFileReader::Open(folder.File("missing.txt")));
     EXPECT_FALSE(fw::TextFileReader::Open(folder.Path()));
 }

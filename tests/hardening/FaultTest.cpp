@@ -90,6 +90,7 @@ void ExpectOnlyRunFiles(const TempFolder& folder)
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         const std::string name = entry.path().filename().string();
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        EXPECT_FALSE(name.starts_with("~tpg")) << name;
     }
 }
 

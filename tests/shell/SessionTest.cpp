@@ -1,6 +1,7 @@
 // Start-up, Open, the recent files and the save question of one run, without a window.
 #include "shell/Session.h"
 
+#include "framework/Errors.h"
 #include "resources/ControlIds.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -221,4 +223,27 @@ TEST(Session, CommandsTheSessionDoesNotHandleAreLeftToTheScreen)
     EXPECT_FALSE(run.session->OnCommand(ids::kEditCopy));
     EXPECT_TRUE(run.session->OnCommand(ids::kFileOpen));
     EXPECT_EQ(run.ui.openDialogs, 1);
+}
+
+// Memory that runs out in the middle of a command ends that command with a message; the
+// program and the engineer's layout go on. A save dialog that cannot allocate stands in for any
+// allocation on the way.
+TEST(Session, MemoryRunningOutInACommandIsReportedAndTheLayoutKept)
+{
+    class OutOfMemoryUi : public RecordingUi {
+    public:
+        std::optional<std::string> AskSavePath() override { throw std::bad_alloc(); }
+    };
+    TempFolder folder;
+    WriteHandOver(folder, 2);
+    OutOfMemoryUi ui;
+    shell::Session session(ui, folder.Path());
+    ASSERT_TRUE(session.Start(std::nullopt));
+    session.View().Controls().UserEditText(kCell, "S");
+    ui.Clear();
+
+    EXPECT_TRUE(session.OnCommand(ids::kFileSaveAs));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{fw::kOutOfMemoryMessage});
+    EXPECT_EQ(session.View().Controls().GetText(kCell), "S");
+    EXPECT_TRUE(session.Document().IsModified());
 }
