@@ -282,12 +282,12 @@ TEST(LayoutArchive, TruncatedRecordsRaiseArchiveError)
         auto doc = MakeDoc(folder, ui, code, "e", "2.5");
         FillDistinct(*doc);  // stores the height 4.25
         const std::string bytes = StoreRecord(*doc);
-        doc->m_beamHeight = 2.5;
-        doc->ResetLayout();
-        const std::string defaults = StoreRecord(*doc);
         // The fixed-grid record is complete for loading once the item before the form's last
         // three columns is read.
         const std::size_t needed = IsFixedGrid(code) ? bytes.size() - UnreadTailSize(*doc) : bytes.size();
+        doc->m_beamHeight = 2.5;
+        doc->ResetLayout();
+        const std::string defaults = StoreRecord(*doc);
         for (std::size_t length = 0; length <= bytes.size(); ++length) {
             if (length < needed) {
                 EXPECT_THROW(LoadRecord(*doc, bytes.substr(0, length)), fw::ArchiveError) << "length " << length;

@@ -372,7 +372,7 @@ TEST(SafeFiles, ASecondRunOnTheFolderWaitsThenRefuses)
         << ::testing::PrintToString(ui.messages);
     release.join();
     EXPECT_TRUE(folder.Exists("input.inp"));
-    EXPECT_NE(shell::HelpText().find("4 another"), std::string::npos) << "the exit code is documented";
+    EXPECT_NE(shell::HelpText().find("5 another"), std::string::npos) << "the exit code is documented";
 }
 
 // The folder is opened once: replaced by another folder of the same name before Continue, the

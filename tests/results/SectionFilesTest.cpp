@@ -240,13 +240,13 @@ TEST_F(SectionFilesTest, EachHigherDrapedRowStartsOneEndSpacingHigher)
               "    0.250000    1.958333    3.666667    0.250000\r\n");
 }
 
-TEST_F(SectionFilesTest, BeyondTheFarHoldDownPointTheMirroredStationGivesTheDepth)
+TEST_F(SectionFilesTest, BeyondTheFarHoldDownPointTheDepthMirrorsTheNearEnd)
 {
     UsBeam();
     doc.m_drapeEndDepth = 0.5;
     doc.m_holdDownDistance = 20.0;
     doc.m_grid[0][0] = "D";
-    SetLocations({0, 10, 50, 95, 100});  // 95 stands where 10 stands counted from the far end of the list
+    SetLocations({0, 10, 50, 90, 100});  // 90 is 10 counted from the far end
 
     doc.WriteSectionFiles();
 

@@ -156,7 +156,7 @@ TEST(SectionSummaryTest, UsOutlineGivesSectionLinesInInches)
     const section::SectionSummary s = section::Summarise(input, section::BuildGeometry(input));
 
     const auto lines = section::SummaryLines(s);
-    ASSERT_EQ(lines.size(), 9u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[1].value, "0.153 in\xB2  (1 x 0.153 in\xB2)");
     EXPECT_EQ(lines[4].value, "432.0 in\xB2");
     EXPECT_EQ(lines[5].value, "18.00 in");
@@ -170,7 +170,7 @@ TEST(SectionSummaryTest, UsOutlineGivesSectionLinesInInches)
     EXPECT_FALSE(empty.eccentricityMidspan);
     EXPECT_FALSE(empty.eccentricityEnd);
     const auto emptyLines = section::SummaryLines(empty);
-    ASSERT_EQ(emptyLines.size(), 9u);
+    ASSERT_EQ(emptyLines.size(), 10u);  // no bonded strands to list at the end
     EXPECT_EQ(emptyLines[7].value, "-");
     EXPECT_EQ(emptyLines[8].value, "-");
 }
