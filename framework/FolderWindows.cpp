@@ -307,7 +307,12 @@ bool Folder::TryLock()
     const std::string lockName = Utf8FromWide(kLockName);
     m_lock = Of(::CreateFileW(Full(m_path, lockName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
-    return m_lock != kNoHandle;
+    if (m_lock != kNoHandle)
+        return true;
+    // Only another run holding the lock file makes the folder busy. A folder that is gone (or
+    // cannot be found) holds no other run: the run goes on and its writes report the folder.
+    const DWORD error = ::GetLastError();
+    return !IsSharingViolation(error) && error != ERROR_ACCESS_DENIED;
 }
 
 void Folder::Unlock()

@@ -20,6 +20,7 @@
 
 #include "document/TendraDoc.h"
 #include "form/TendraView.h"
+#include "framework/Files.h"
 #include "framework/Numbers.h"
 #include "resources/ControlIds.h"
 #include "shell/Session.h"
@@ -273,12 +274,13 @@ private:
         return "G";
     }
 
-    // Paths of the scratch folder differ from run to run.
+    // Paths of the scratch folder differ from run to run, and a document's path is made absolute
+    // (on Windows a drive letter may come in front of the folder as the test names it).
     std::string Local(std::string text) const
     {
-        const std::string& folder = m_folder.Path();
-        for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder))
-            text.replace(at, folder.size(), "<folder>/");
+        for (const std::string& folder : {fw::AbsolutePath(m_folder.Path()), m_folder.Path()})
+            for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder))
+                text.replace(at, folder.size(), "<folder>/");
         return text;
     }
 
