@@ -1,10 +1,16 @@
 #include "framework/Errors.h"
 #include "framework/Files.h"
+#include "framework/Folder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 TEST(TextFileReader, LinesEndAtLineFeedAndDropCarriageReturn)
 {
@@ -82,4 +88,45 @@ TEST(OutputFile, CannotCreateOverAFolder)
     EXPECT_TRUE(file->Write("0 \r\n"));
     EXPECT_TRUE(file->Close());
     EXPECT_EQ(folder.Read("strand.dat"), "0 \r\n");
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Utf8Path(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+} // namespace
+
+// The folders engineers' paths name: letters no ANSI code page spells, a path past the old
+// 260-character limit, and on Windows the \\?\ form. Each is written through and read back,
+// and the file stands under the name given, not a mangled one.
+TEST(Folder, EveryPathFormIsWrittenAndReadUnderTheNameGiven)
+{
+    TempFolder root;
+    std::string longPath = root.Path();
+    while (longPath.size() < 300)
+        longPath += std::string(50, 'l') + static_cast<char>(fs::path::preferred_separator);
+    struct Case {
+        std::string made;    // the folder as created
+        std::string opened;  // the folder as the program is given it
+    };
+    std::vector<Case> cases = {{root.File("Most p\xC5\x99" "es Br\xC3\xBC" "cke"), root.File("Most p\xC5\x99" "es Br\xC3\xBC" "cke")},
+                               {longPath, longPath}};
+#ifdef _WIN32
+    cases.push_back({root.File("verbatim"), "\\\\?\\" + fw::AbsolutePath(root.File("verbatim"))});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        fs::create_directories(Utf8Path(c.made));
+        fw::Folder folder(c.opened);
+        ASSERT_TRUE(folder.IsOpen());
+        std::optional<fw::OutputFile> out = fw::OutputFile::Create(folder, "input.inp");
+        ASSERT_TRUE(out);
+        EXPECT_TRUE(out->Write("layout"));
+        EXPECT_TRUE(out->Close());
+        EXPECT_EQ(folder.ReadWhole("input.inp", 100), "layout");
+        std::ifstream in(Utf8Path(c.made) / "input.inp", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "layout");
+    }
 }
