@@ -199,15 +199,19 @@ private:
         return count;
     }
 
-    // Rule cells holding each debond group: columns 0 to 13 without a template's mirror cells.
+    // Rule cells holding each debond group: the shown cells of columns 0 to 13 without a
+    // template's mirror cells. A hidden cell of a free-rule grid holds the mirror image the rule
+    // wrote of an entry cell, which the counters do not count again.
     std::array<int, 10> CellsPerGroup() const
     {
         std::array<int, 10> cells{};
         const int beamType = m_view->m_beamType;
+        const fw::ControlModel& controls = m_view->Controls();
         for (int row = 1; row <= 9; ++row)
             for (int column = 0; column < CTendraView::kRuleColumns; ++column) {
                 const std::string& code = m_view->Cell(row, column);
-                if (IsDigit(code) && !form::IsMirrorCell(beamType, row, column))
+                const int id = ids::GridCellId(row, column);
+                if (IsDigit(code) && !form::IsMirrorCell(beamType, row, column) && controls.Has(id) && controls.IsShown(id))
                     ++cells[static_cast<std::size_t>(code[0] - '0')];
             }
         return cells;
