@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <thread>
+#include <windows.h>
+#undef ReplaceFile  // the Windows macro would rename ours
+#endif
+
 TEST(TextFileReader, LinesEndAtLineFeedAndDropCarriageReturn)
 {
     TempFolder folder;
@@ -130,3 +136,23 @@ TEST(Folder, EveryPathFormIsWrittenAndReadUnderTheNameGiven)
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "layout");
     }
 }
+
+#ifdef _WIN32
+// A reader (an editor, a virus scanner) holding input.inp open without delete sharing makes a
+// replace fail for as long as it holds it; a short hold is waited out instead of reported.
+TEST(ReplaceFile, WaitsOutAReaderThatHoldsTheFileBriefly)
+{
+    TempFolder folder;
+    folder.Write("input.inp", "old");
+    const std::wstring path = Utf8Path(folder.File("input.inp")).wstring();
+    HANDLE reader = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    std::thread release([reader] {
+        ::Sleep(300);
+        ::CloseHandle(reader);
+    });
+    EXPECT_NO_THROW(fw::ReplaceFile(folder.File("input.inp"), "new"));
+    release.join();
+    EXPECT_EQ(folder.Read("input.inp"), "new");
+}
+#endif
