@@ -63,8 +63,14 @@ public:
     Folder() = default;
     // Opens the folder at `path`; IsOpen tells whether that worked.
     explicit Folder(const std::string& path);
-    Folder(Folder&& other) noexcept;
-    Folder& operator=(Folder&& other) noexcept;
+    // A moved-to folder lets go of what it held as the destructor would (lock, then handle).
+    Folder(Folder&& other) noexcept { Swap(other); }
+    Folder& operator=(Folder&& other) noexcept
+    {
+        Folder released(std::move(other));
+        Swap(released);
+        return *this;
+    }
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
     ~Folder();
@@ -93,6 +99,13 @@ public:
     void Unlock();
 
 private:
+    void Swap(Folder& other) noexcept
+    {
+        std::swap(m_handle, other.m_handle);
+        std::swap(m_lock, other.m_lock);
+        std::swap(m_path, other.m_path);
+    }
+
     Handle m_handle = kNoHandle;
     Handle m_lock = kNoHandle;  // the lock's own handle where the platform needs one
     std::string m_path;         // as given, with a trailing separator

@@ -155,26 +155,6 @@ Folder::Folder(const std::string& path) : m_path(path)
     }
 }
 
-Folder::Folder(Folder&& other) noexcept
-    : m_handle(std::exchange(other.m_handle, kNoHandle)),
-      m_lock(std::exchange(other.m_lock, kNoHandle)),
-      m_path(std::move(other.m_path))
-{
-}
-
-Folder& Folder::operator=(Folder&& other) noexcept
-{
-    if (this != &other) {
-        Unlock();
-        if (m_handle != kNoHandle)
-            ::CloseHandle(H(m_handle));
-        m_handle = std::exchange(other.m_handle, kNoHandle);
-        m_lock = std::exchange(other.m_lock, kNoHandle);
-        m_path = std::move(other.m_path);
-    }
-    return *this;
-}
-
 Folder::~Folder()
 {
     Unlock();
