@@ -28,6 +28,10 @@ struct Layout {
     std::string& FormCell(int k) { return m_grid[static_cast<std::size_t>(k / kFormRows)][static_cast<std::size_t>(k % kFormRows)]; }
     const std::string& FormCell(int k) const { return m_grid[static_cast<std::size_t>(k / kFormRows)][static_cast<std::size_t>(k % kFormRows)]; }
 
+    // The form cell of row 1..9 (from the bottom) and column 0..20.
+    std::string& Cell(int row, int column) { return m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)]; }
+    const std::string& Cell(int row, int column) const { return m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)]; }
+
     bool operator==(const Layout&) const = default;
 
     int m_beamType = 0;

@@ -1,4 +1,4 @@
-// The grid cell rules: what happens each time the engineer changes one cell of columns 0 to 13.
+// The grid cell rules: what happens each time one cell of columns 0 to 13 changes.
 //
 // Every beam family has a rule table (below, as data): its centre column, the paired cells that
 // mirror at once into the right half of the form, the web column that alone takes draped strands
@@ -9,13 +9,15 @@
 // A refused code empties its cell. So that the emptied cell leaves nothing behind (a mirror copy,
 // a grid entry, a counted debond group or draped strand), the rule then runs once more
 // as though the engineer had cleared the cell.
-#include "form/TendraView.h"
+#include "form/CellRules.h"
 
 #include "document/BeamTypes.h"
 #include "document/CellCodes.h"
 #include "resources/ControlIds.h"
 
+#include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace {
 
@@ -26,11 +28,8 @@ constexpr const char* kDrapedOrderMessage = "Depressed Strands cannot appear bel
 constexpr const char* kDebondLocationMessage = "Warning n: \nUsing debonded strands at this location is not allowed";
 
 constexpr int kGridRows = 9;
-
-// --- cell codes ---
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
+constexpr int kRuleColumns = 14;
+constexpr int kDrapeBoxes[] = {ids::kHoldDownDistance, ids::kDrapeEndDepth, ids::kDrapeEndSpacing};
 
 // --- the rule table ---
 
@@ -127,191 +126,207 @@ struct RuleOutcome {
 RuleOutcome Accepted() { return {}; }
 RuleOutcome Refused(const char* message, const std::string& standing) { return {message, standing}; }
 
-RuleOutcome ApplyFreeRule(CTendraView& view, int row, int column, const std::string& previous, const std::string& code)
-{
-    if (!view.ValidateCellCode(previous, code))
-        return Refused(kInvalidCodeMessage, previous);
-    Layout::Grid& grid = view.m_grid;
-    const int k = column + 1;
-    if (view.m_centreLine > k) {
-        // The mirror position; never outside the document's grid, whatever the mirror axis holds.
-        const double mirror = 2.0 * view.m_centreLine - k - 1;
-        if (mirror >= 0.0 && mirror <= CTendraDoc::kGridColumns - 1)
-            grid[static_cast<std::size_t>(mirror)][static_cast<std::size_t>(row - 1)] = code;
-    }
-    grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)] = code;
-    view.UpdateDrapedCount(previous, code, k, ids::GridCellId(row, column));
-    return Accepted();
-}
+// One run of the rules over one layout, collecting the effects.
+class RuleRun {
+public:
+    RuleRun(Layout& layout, double centreLine, form::CellRuleEffects& effects)
+        : m_layout(layout), m_centreLine(centreLine), m_effects(effects) {}
 
-RuleOutcome ApplyCellRule(CTendraView& view, const CellRule& rule, int row, int column,
-                          const std::string& previous, const std::string& code)
-{
-    const RuleFamily* family = rule.family;
-    switch (rule.kind) {
-    case RuleKind::Paired:
-        if (!view.ValidateUndrapedCode(previous, code))
+    std::string& Cell(int row, int column) { return m_layout.Cell(row, column); }
+
+    RuleOutcome Apply(const CellRule& rule, int row, int column, const std::string& previous, const std::string& code)
+    {
+        Cell(row, column) = code;
+        const RuleFamily* family = rule.family;
+        switch (rule.kind) {
+        case RuleKind::Paired:
+            if (!ValidateUndrapedCode(previous, code))
+                return Refused(kInvalidCodeMessage, previous);
+            Cell(row, family->centreTwice - column) = code;
+            if (row == family->warnRow && column == family->warnColumn && IsDigitCode(code))
+                m_effects.messages.push_back({form::RuleMessage::Kind::Warning, kDebondLocationMessage});
+            return Accepted();
+        case RuleKind::Centre:
+            if (!ValidateUndrapedCode(previous, code))
+                return Refused(kInvalidCodeMessage, previous);
+            return Accepted();
+        case RuleKind::Web:
+            if (!ValidateCellCode(previous, code))
+                return Refused(kInvalidCodeMessage, previous);
+            // The code check has already counted the typed code.
+            if (!CheckDrapedColumn(family->web.column, family->web.topTestedRow))
+                return Refused(kDrapedOrderMessage, code);
+            if (family->web.copyColumn >= 0)
+                Cell(row, family->web.copyColumn) = code;
+            return Accepted();
+        case RuleKind::Free:
+            break;
+        }
+        return ApplyFreeRule(row, column, previous, code);
+    }
+
+private:
+    RuleOutcome ApplyFreeRule(int row, int column, const std::string& previous, const std::string& code)
+    {
+        if (!ValidateCellCode(previous, code))
             return Refused(kInvalidCodeMessage, previous);
-        view.Cell(row, family->centreTwice - column) = code;
-        if (row == family->warnRow && column == family->warnColumn)
-            view.WarnDebondLocation(code);
+        const int k = column + 1;
+        if (m_centreLine > k) {
+            // The mirror position; never outside the grid, whatever the mirror axis holds.
+            const double mirror = 2.0 * m_centreLine - k - 1;
+            if (mirror >= 0.0 && mirror <= Layout::kGridColumns - 1)
+                m_layout.m_grid[static_cast<std::size_t>(mirror)][static_cast<std::size_t>(row - 1)] = code;
+        }
+        UpdateDrapedCount(previous, code, k, ids::GridCellId(row, column));
         return Accepted();
-    case RuleKind::Centre:
-        if (!view.ValidateUndrapedCode(previous, code))
-            return Refused(kInvalidCodeMessage, previous);
-        return Accepted();
-    case RuleKind::Web:
-        if (!view.ValidateCellCode(previous, code))
-            return Refused(kInvalidCodeMessage, previous);
-        // The code check has already counted the typed code.
-        if (!view.CheckDrapedColumn(family->web.column, family->web.topTestedRow))
-            return Refused(kDrapedOrderMessage, code);
-        if (family->web.copyColumn >= 0)
-            view.Cell(row, family->web.copyColumn) = code;
-        return Accepted();
-    case RuleKind::Free:
-        break;
-    }
-    return ApplyFreeRule(view, row, column, previous, code);
-}
-
-} // namespace
-
-void CTendraView::OnGridCellChange(int row, int column)
-{
-    if (row < 1 || row > kGridRows || column < 0 || column >= kRuleColumns)
-        return;
-    const std::string previous = Cell(row, column);
-    UpdateData(true);
-    if (Cell(row, column) == " ") {
-        // Into the box as well: a later read of the form in this edit must not bring it back.
-        Cell(row, column).clear();
-        UpdateData(false);
-    }
-    const std::string code = Cell(row, column);
-
-    const CellRule rule = FindCellRule(m_beamType, row, column);
-    const RuleOutcome outcome = ApplyCellRule(*this, rule, row, column, previous, code);
-    if (outcome.refusal) {
-        GetUi().ShowMessage(outcome.refusal);
-        Cell(row, column).clear();
-        // The box must show the empty cell before the rule reads the form again.
-        UpdateData(false);
-        // As though the engineer had cleared the cell: mirror, grid and counters follow.
-        if (!IsEmptyCell(outcome.standing))
-            ApplyCellRule(*this, rule, row, column, outcome.standing, std::string());
-        GetUi().FocusControl(ids::GridCellId(row, column));
     }
 
-    m_strandCount = CountStrands();
-    UpdateData(false);
-}
+    bool ValidateCellCode(const std::string& previous, const std::string& code)
+    {
+        const bool accepted = IsLetterCode(code, 'S') || IsLetterCode(code, 'D') || IsDigitCode(code) || code.empty() ||
+                              (IsLetterCode(code, 'X') && IsCustomStyle(m_layout.m_beamType));
+        return accepted && AcceptCode(previous, code);
+    }
 
-namespace {
+    bool ValidateUndrapedCode(const std::string& previous, const std::string& code)
+    {
+        const bool accepted = IsLetterCode(code, 'S') || IsDigitCode(code) || code.empty();
+        return accepted && AcceptCode(previous, code);
+    }
 
-// What both code checks do once a code is accepted: the previous code's group is released, a
-// debond code's group counted, and the document marked modified.
-bool AcceptCode(CTendraView& view, const std::string& previous, const std::string& code)
-{
-    if (!previous.empty())
-        view.ReleaseDebondGroup(previous[0]);
-    if (IsDigitCode(code))
-        view.CountDebondGroup(code[0]);
-    view.GetDocument().SetModifiedFlag(true);
-    return true;
-}
+    // What both code checks do once a code is accepted: the previous code's group is released,
+    // a debond code's group counted.
+    bool AcceptCode(const std::string& previous, const std::string& code)
+    {
+        if (IsDigitCode(std::string_view(previous).substr(0, 1)))
+            --m_layout.m_debondGroupCount[static_cast<std::size_t>(previous[0] - '0')];
+        if (!previous.empty())
+            SwitchDebondBoxes(false);
+        if (IsDigitCode(code)) {
+            ++m_layout.m_debondGroupCount[static_cast<std::size_t>(code[0] - '0')];
+            SwitchDebondBoxes(true);
+        }
+        m_effects.modified = true;
+        return true;
+    }
 
-} // namespace
-
-bool CTendraView::ValidateCellCode(const std::string& previous, const std::string& code)
-{
-    const bool accepted = IsLetterCode(code, 'S') || IsLetterCode(code, 'D') || IsDigitCode(code) || code.empty() ||
-                          (IsLetterCode(code, 'X') && IsCustomStyle(m_beamType));
-    return accepted && AcceptCode(*this, previous, code);
-}
-
-bool CTendraView::ValidateUndrapedCode(const std::string& previous, const std::string& code)
-{
-    const bool accepted = IsLetterCode(code, 'S') || IsDigitCode(code) || code.empty();
-    return accepted && AcceptCode(*this, previous, code);
-}
-
-void CTendraView::ReleaseDebondGroup(char code)
-{
-    if (IsDigit(code))
-        --m_debondGroupCount[static_cast<std::size_t>(code - '0')];
-    for (std::size_t group = 0; group < m_debondGroupCount.size(); ++group) {
-        if (m_debondGroupCount[group] <= 0) {
-            Controls().Enable(ids::kDebondLengthBoxes[group], false);
-            m_debondLength[group] = 0.0;
+    // Every group no code uses any more gives up its box and its length. After a code was
+    // counted, the groups in use get their boxes back as well.
+    void SwitchDebondBoxes(bool enableUsed)
+    {
+        for (std::size_t group = 0; group < m_layout.m_debondGroupCount.size(); ++group) {
+            const bool used = m_layout.m_debondGroupCount[group] > 0;
+            if (used && !enableUsed)
+                continue;
+            m_effects.boxes.push_back({ids::kDebondLengthBoxes[group], used});
+            if (!used)
+                m_layout.m_debondLength[group] = 0.0;
         }
     }
-    // Show the zeroed lengths at once: a later read of the form in the same edit (the web
-    // column's order check) must not bring the old length back.
-    UpdateData(false);
-}
 
-void CTendraView::UpdateDrapedCount(const std::string& previous, const std::string& code, int k, int boxId)
-{
-    const int weight = k == m_centreLine ? 1 : 2;
-    const bool wasDraped = IsLetterCode(previous, 'D');
-    const bool isDraped = IsLetterCode(code, 'D');
-    if (isDraped && !wasDraped) {
-        m_drapedCount += weight;
-        if (m_drapedCount > 0)
-            SetDrapeEnabled(true);
-    } else if (wasDraped && !isDraped) {
-        m_drapedCount -= weight;
-        if (m_drapedCount <= 0)
+    void SetDrapeEnabled(bool enable)
+    {
+        for (int id : kDrapeBoxes)
+            m_effects.boxes.push_back({id, enable});
+        m_effects.drapeEnabled = enable;
+        if (!enable) {
+            m_layout.m_holdDownDistance = 0.0;
+            m_layout.m_drapeEndDepth = 0.0;
+            m_layout.m_drapeEndSpacing = 0.0;
+        }
+    }
+
+    void UpdateDrapedCount(const std::string& previous, const std::string& code, int k, int boxId)
+    {
+        const int weight = k == m_centreLine ? 1 : 2;
+        const bool wasDraped = IsLetterCode(previous, 'D');
+        const bool isDraped = IsLetterCode(code, 'D');
+        if (isDraped && !wasDraped) {
+            m_layout.m_drapedCount += weight;
+            if (m_layout.m_drapedCount > 0)
+                SetDrapeEnabled(true);
+        } else if (wasDraped && !isDraped) {
+            m_layout.m_drapedCount -= weight;
+            if (m_layout.m_drapedCount <= 0)
+                SetDrapeEnabled(false);
+        }
+        if (IsLetterCode(code, 'X'))
+            m_effects.boxes.push_back({boxId, false});
+    }
+
+    // Draped strands of the web column must sit above all straight and debonded ones, up to
+    // `topRow`. Switches drape on or off by what the column holds.
+    bool CheckDrapedColumn(int column, int topRow)
+    {
+        if (column < 0 || column >= Layout::kFormColumns)
+            return true;
+        topRow = std::min(topRow, kGridRows);
+        int lowestDraped = 0;
+        for (int row = 1; row <= topRow && lowestDraped == 0; ++row)
+            if (IsLetterCode(Cell(row, column), 'D'))
+                lowestDraped = row;
+        if (lowestDraped == 0) {
             SetDrapeEnabled(false);
-    }
-    if (IsLetterCode(code, 'X'))
-        Controls().Enable(boxId, false);
-}
-
-bool CTendraView::CheckDrapedColumn(int column, int topRow)
-{
-    UpdateData(true);
-    if (column < 0 || column >= CTendraDoc::kFormColumns)
-        return true;
-    if (topRow > kGridRows)
-        topRow = kGridRows;
-    int lowestDraped = 0;
-    for (int row = 1; row <= topRow && lowestDraped == 0; ++row)
-        if (IsLetterCode(Cell(row, column), 'D'))
-            lowestDraped = row;
-    if (lowestDraped == 0) {
-        SetDrapeEnabled(false);
+            return true;
+        }
+        for (int row = lowestDraped + 1; row <= topRow; ++row) {
+            const std::string& cell = Cell(row, column);
+            if (!IsLetterCode(cell, 'D') && !IsEmptyCell(cell))
+                return false;
+        }
+        SetDrapeEnabled(true);
         return true;
     }
-    for (int row = lowestDraped + 1; row <= topRow; ++row) {
-        const std::string& cell = Cell(row, column);
-        if (!IsLetterCode(cell, 'D') && !IsEmptyCell(cell))
-            return false;
-    }
-    SetDrapeEnabled(true);
-    return true;
-}
 
-void CTendraView::WarnDebondLocation(const std::string& code)
+    Layout& m_layout;
+    double m_centreLine;  // form columns from 1
+    form::CellRuleEffects& m_effects;
+};
+
+} // namespace
+
+namespace form {
+
+CellRuleEffects ApplyCellEdit(Layout& layout, double centreLine, const CellEdit& edit)
 {
-    if (IsDigitCode(code))
-        GetUi().ShowMessage(kDebondLocationMessage);
+    CellRuleEffects effects;
+    const int row = edit.row;
+    const int column = edit.column;
+    if (row < 1 || row > kGridRows || column < 0 || column >= kRuleColumns)
+        return effects;
+    RuleRun run(layout, centreLine, effects);
+    const std::string previous = run.Cell(row, column);
+    const std::string code = edit.code == " " ? std::string() : edit.code;
+
+    const CellRule rule = FindCellRule(layout.m_beamType, row, column);
+    const RuleOutcome outcome = run.Apply(rule, row, column, previous, code);
+    if (outcome.refusal) {
+        effects.messages.push_back({RuleMessage::Kind::Refusal, outcome.refusal});
+        // As though the engineer had cleared the cell: mirror, grid and counters follow.
+        if (!IsEmptyCell(outcome.standing))
+            run.Apply(rule, row, column, outcome.standing, std::string());
+        run.Cell(row, column).clear();
+        effects.focus = ids::GridCellId(row, column);
+    }
+    layout.m_strandCount = CountStrands(layout);
+    layout.m_filledCount = layout.m_strandCount;
+    return effects;
 }
 
-int CTendraView::CountStrands()
+int CountStrands(const Layout& layout)
 {
     int count = 0;
-    if (FormHoldsSection(m_beamType)) {
-        for (int k = 0; k < kFormCells; ++k)
-            if (!IsEmptyCell(FormCell(k)))
+    if (FormHoldsSection(layout.m_beamType)) {
+        for (int k = 0; k < Layout::kFormCells; ++k)
+            if (!IsEmptyCell(layout.FormCell(k)))
                 ++count;
     } else {
-        for (const auto& column : m_grid)
+        for (const auto& column : layout.m_grid)
             for (const std::string& cell : column)
                 if (!IsEmptyCell(cell) && !IsLetterCode(cell, 'X'))
                     ++count;
     }
-    m_filledCount = count;
     return count;
 }
+
+} // namespace form

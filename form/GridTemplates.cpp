@@ -308,11 +308,3 @@ void CTendraView::RefreshDebondBoxes()
             m_debondLength[group] = 0.0;
     }
 }
-
-void CTendraView::CountDebondGroup(char code)
-{
-    if (code >= '0' && code <= '9')
-        ++m_debondGroupCount[code - '0'];
-    RefreshDebondBoxes();
-    UpdateData(false);
-}

@@ -15,6 +15,7 @@
 // The operations live in files named for what they do: data exchange, grid templates, custom grid,
 // cell rules, refresh, validation, transfer, commands and Continue.
 #include "document/TendraDoc.h"
+#include "form/CellRules.h"
 #include "form/ChangeNotice.h"
 #include "framework/ControlModel.h"
 #include "framework/Document.h"
@@ -50,9 +51,7 @@ public:
     // any box or cell, a command, the refresh after New and Open.
     form::ChangeNotice& Changes() { return m_changes; }
 
-    // The form cell of row 1..9 (from the bottom) and column 0..20: a cell of the working grid.
-    std::string& Cell(int row, int column) { return m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)]; }
-    const std::string& Cell(int row, int column) const { return m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)]; }
+    // Cell(row, column) and FormCell(k) of the working layout are the form's cells.
 
     // --- data exchange ---
     bool UpdateData(bool save);
@@ -71,7 +70,6 @@ public:
     void EnableAllStrands();
     void SetDrapeEnabled(bool enable);
     void RefreshDebondBoxes();
-    void CountDebondGroup(char code);  // any character; only '0'..'9' count
 
     // --- custom grid ---
     // The size box holding a custom grid size out of range (columns before rows), or 0.
@@ -84,14 +82,12 @@ public:
     void OnFileNew();
 
     // --- cell rules ---
+    // The engineer changed a cell of columns 0 to 13: the form is read, the cell rules run on the
+    // working layout, and their effects are applied.
     void OnGridCellChange(int row, int column);
-    bool ValidateCellCode(const std::string& previous, const std::string& code);
-    bool ValidateUndrapedCode(const std::string& previous, const std::string& code);
-    void ReleaseDebondGroup(char code);
-    void UpdateDrapedCount(const std::string& previous, const std::string& code, int k, int boxId);
-    bool CheckDrapedColumn(int column, int topRow);
-    void WarnDebondLocation(const std::string& code);
-    int CountStrands();
+    // Shows what the rules asked for: boxes switched, the form shown, the messages in order, the
+    // focus. The document is marked modified when the layout took or gave up a code.
+    void ApplyRuleEffects(const form::CellRuleEffects& effects);
 
     // --- validation, transfer, commands ---
     bool ValidateInputs();

@@ -467,3 +467,69 @@ TEST(CellRules, FreeRuleNeverWritesAMirrorOutsideTheGrid)
     f.Type(2, 6, "S");
     EXPECT_EQ(f.view->m_grid[33][1], "S");
 }
+
+// The rules on a bare layout, without a form or a screen: what they change and what they ask for.
+TEST(CellRules, RulesAreAFunctionOfTheLayoutThatReturnTheirEffects)
+{
+    Layout layout;
+    layout.m_beamType = 0;  // Type II: paired cells, web column 3
+    layout.m_debondLength.fill(6.0);
+    layout.m_debondGroupCount[9] = -1;  // zero or below counts as unused
+
+    form::CellRuleEffects effects = form::ApplyCellEdit(layout, 4.0, {1, 0, "7"});
+    EXPECT_EQ(layout.Cell(1, 0), "7");
+    EXPECT_EQ(layout.Cell(1, 6), "7");  // the mirror
+    EXPECT_EQ(layout.m_debondGroupCount[7], 1);
+    EXPECT_EQ(layout.m_debondLength[7], 6.0);
+    EXPECT_EQ(layout.m_debondLength[9], 0.0);
+    EXPECT_EQ(layout.m_strandCount, 2);
+    EXPECT_TRUE(effects.modified);
+    EXPECT_TRUE(effects.messages.empty());
+    EXPECT_EQ(effects.focus, 0);
+    auto lastSwitch = [&](int id) {
+        std::optional<bool> state;
+        for (const form::BoxSwitch& box : effects.boxes)
+            if (box.id == id)
+                state = box.enabled;
+        return state;
+    };
+    EXPECT_EQ(lastSwitch(ids::kDebondLengthBoxes[7]), true);
+    EXPECT_EQ(lastSwitch(ids::kDebondLengthBoxes[9]), false);
+
+    // A draped strand below a straight one in the web column: refused, and the typed code leaves
+    // nothing behind; the refused cell takes the focus.
+    layout.m_drapeEndDepth = 20.0;
+    form::ApplyCellEdit(layout, 4.0, {2, 3, "S"});
+    const Layout before = layout;
+    effects = form::ApplyCellEdit(layout, 4.0, {1, 3, "D"});
+    ASSERT_EQ(effects.messages.size(), 1u);
+    EXPECT_TRUE(effects.Refused());
+    EXPECT_EQ(effects.messages[0].text, kDrapedOrder);
+    EXPECT_EQ(effects.focus, ids::GridCellId(1, 3));
+    EXPECT_EQ(layout.Cell(1, 3), "");
+    EXPECT_EQ(layout.m_drapedCount, before.m_drapedCount);
+    EXPECT_EQ(layout.m_grid, before.m_grid);
+    EXPECT_EQ(effects.drapeEnabled, false);
+    EXPECT_EQ(layout.m_drapeEndDepth, 0.0);
+
+    // A warning keeps the code and comes as a warning, not a refusal.
+    Layout slab;
+    slab.m_beamType = 60;
+    effects = form::ApplyCellEdit(slab, 8.0, {1, 6, "3"});
+    ASSERT_EQ(effects.messages.size(), 1u);
+    EXPECT_FALSE(effects.Refused());
+    EXPECT_EQ(effects.messages[0].text, kDebondLocation);
+    EXPECT_EQ(slab.Cell(1, 6), "3");
+}
+
+// The rules read the form once per edit: a box that cannot be read is reported once, also when
+// the web column's order check runs on a code typed into an empty cell.
+TEST(CellRules, ABoxThatCannotBeReadIsReportedOncePerEdit)
+{
+    FormFixture f(ShallowBeam(0));
+    f.TypeInto(ids::kBottomCover, "2x");
+    f.ui.Clear();
+    f.Type(1, 3, "S");
+    EXPECT_EQ(f.ui.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(f.view->Cell(1, 3), "S");
+}

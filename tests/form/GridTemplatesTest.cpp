@@ -346,17 +346,8 @@ TEST(GridTemplates, DrapeAndDebondBoxesFollowTheirSwitches)
 
     v.m_debondLength.fill(6.0);
     v.m_debondGroupCount[9] = -1;  // zero or below counts as unused
-    v.CountDebondGroup('7');
-    EXPECT_EQ(v.m_debondGroupCount[7], 1);
-    EXPECT_TRUE(c.IsEnabled(1035));
-    EXPECT_EQ(v.m_debondLength[7], 6.0);
-    EXPECT_EQ(c.GetText(1035), "6");
+    v.RefreshDebondBoxes();
     EXPECT_FALSE(c.IsEnabled(1037));
     EXPECT_EQ(v.m_debondLength[9], 0.0);
-    EXPECT_EQ(c.GetText(1037), "0");
-
-    v.CountDebondGroup('S');  // no count changes; the boxes are only refreshed
-    v.CountDebondGroup('D');
-    EXPECT_EQ(v.m_debondGroupCount, (std::array<int, 10>{0, 0, 0, 0, 0, 0, 0, 1, 0, -1}));
-    EXPECT_TRUE(c.IsEnabled(1035));
+    EXPECT_EQ(v.m_debondLength[7], 0.0);
 }
