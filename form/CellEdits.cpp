@@ -2,6 +2,9 @@
 // layout, and shows what they asked for.
 #include "form/TendraView.h"
 
+#include "form/PasteCells.h"
+#include "resources/ControlIds.h"
+
 void CTendraView::OnGridCellChange(int row, int column)
 {
     if (row < 1 || row > kFormRows || column < 0 || column >= kRuleColumns)
@@ -28,4 +31,46 @@ void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects)
         GetUi().ShowMessage(message.text);
     if (effects.focus != 0)
         GetUi().FocusControl(effects.focus);
+}
+
+template <typename Edit>
+void CTendraView::ApplyBlockEdit(Edit edit)
+{
+    form::ChangeNotice::Batch batch(m_changes);
+    // As before a typed code: what the boxes hold now is the layout the block goes into.
+    UpdateData(true);
+    form::PasteResult result = edit();
+    const std::string report = form::PasteReport(result.notes);
+    if (!report.empty())
+        result.effects.messages.push_back({form::RuleMessage::Kind::Refusal, report});
+    ApplyRuleEffects(result.effects);
+    m_changes.Raise();
+}
+
+bool CTendraView::CellTakesCode(int row, int column) const
+{
+    const int id = ids::GridCellId(row, column);
+    return m_controls.IsShown(id) && m_controls.IsEnabled(id);
+}
+
+std::string CTendraView::CopyCells(const form::CellRange& range) const
+{
+    return form::CopyCellText(Working(), range,
+                              [this](int row, int column) { return m_controls.IsShown(ids::GridCellId(row, column)); });
+}
+
+void CTendraView::PasteCells(const std::string& text, int topRow, int leftColumn)
+{
+    ApplyBlockEdit([&] {
+        return form::PasteCellBlock(Working(), m_centreLine, form::ParseCellText(text), topRow, leftColumn,
+                                    [this](int row, int column) { return CellTakesCode(row, column); });
+    });
+}
+
+void CTendraView::ClearCells(const form::CellRange& range)
+{
+    ApplyBlockEdit([&] {
+        return form::ClearCellRange(Working(), m_centreLine, range,
+                                    [this](int row, int column) { return CellTakesCode(row, column); });
+    });
 }

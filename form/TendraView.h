@@ -16,6 +16,7 @@
 // cell rules, refresh, validation, transfer, commands and Continue.
 #include "document/TendraDoc.h"
 #include "form/CellRules.h"
+#include "form/CellSelection.h"
 #include "form/ChangeNotice.h"
 #include "framework/ControlModel.h"
 #include "framework/Document.h"
@@ -89,6 +90,19 @@ public:
     // focus. The document is marked modified when the layout took or gave up a code.
     void ApplyRuleEffects(const form::CellRuleEffects& effects);
 
+    // --- blocks of cells (copy, paste, delete) ---
+    // The clipboard text of a block: what the form shows, a hidden cell as an empty field.
+    std::string CopyCells(const form::CellRange& range) const;
+    // Pastes clipboard text with its top-left code at (topRow, leftColumn): every code goes
+    // through the cell rules as though typed, and whatever they refused or warned about is told
+    // in one message. One change of the layout.
+    void PasteCells(const std::string& text, int topRow, int leftColumn);
+    // Delete over a selection: every cell of the block the engineer could type into is cleared
+    // through the rules.
+    void ClearCells(const form::CellRange& range);
+    // A cell the engineer can type into now: shown and enabled.
+    bool CellTakesCode(int row, int column) const;
+
     // --- validation, transfer, commands ---
     bool ValidateInputs();
     void TransferFormToDocument();
@@ -134,6 +148,10 @@ public:
     double m_centreLine = 0.0;
 
 private:
+    // Runs a paste or a clear of a block and shows its effects, with one message for its notes.
+    template <typename Edit>
+    void ApplyBlockEdit(Edit edit);
+
     fw::Ui& GetUi() const { return m_document->GetUi(); }
 
     CTendraDoc* m_document;
