@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/DialogWidgets.h"
 #include "app/FormWindow.h"
+#include "app/GridEditing.h"
 #include "app/MainFrm.h"
 #include "app/ChecksSettings.h"
 #include "app/PictureDock.h"
@@ -59,6 +60,7 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
     m_form = QtChild<FormWindow>(m_session->View().Controls(), res::kDialog101, [this](int id) { OnCommand(id); },
                                  m_frame.get());
     m_frame->SetForm(m_form);
+    m_gridEditing = QtChild<GridEditing>(*m_form, m_session->View(), m_form);
     m_picture = QtChild<PictureDock>(*m_frame, *m_form, m_session->View(), m_ui);
     AddChecksMenu(*m_frame, *m_picture, m_ui, m_settings);
     m_frame->KeepLayoutIn(m_settings);  // as last closed, or fitted to the screen

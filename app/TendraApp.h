@@ -15,6 +15,7 @@
 
 class CMainFrame;
 class FormWindow;
+class GridEditing;
 class PictureDock;
 class QSettings;
 
@@ -40,6 +41,7 @@ public:
     CMainFrame* MainFrame() const { return m_frame.get(); }
     FormWindow* Form() const { return m_form; }
     PictureDock* Picture() const { return m_picture; }
+    GridEditing* Grid() const { return m_gridEditing; }
     shell::Session& Session() { return *m_session; }
 
     // The window program for a parsed command line: its exit code.
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     FormWindow* m_form = nullptr;  // owned by the frame
     PictureDock* m_picture = nullptr;  // the section picture beside the form; owned by the frame
+    GridEditing* m_gridEditing = nullptr;  // selection and block edits of the grid; owned by the form
     std::optional<unsigned> m_shownRecentRevision;  // the recent-file list as the menu shows it
     unsigned m_storedRecentRevision = 0;            // ... and as the settings hold it
 };
