@@ -248,3 +248,24 @@ TEST(SectionChecksTest, TheBundledExamplesAreReportedWhereTheyBreakTheRules)
 }
 
 } // namespace
+
+// A share exactly at the limit keeps the rule: 9 of 20 strands of a row debonded is 45%.
+TEST(SectionChecksTest, ARowShareAtTheLimitKeepsTheRule)
+{
+    section::SectionInput input = Girder();
+    for (std::size_t column = 0; column < 20; ++column)
+        input.grid[column][0] = column < 9 ? "1" : "S";
+    const std::string rule = RuleText(DebondEdition::Ninth2020, DebondCheck::RowShare);
+    section::CheckSettings settings;
+    settings.edition = DebondEdition::Ninth2020;
+    const section::CheckRow* row = RowOf(section::RunChecks(input, settings), rule);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->findings.empty()) << row->findings.front();
+
+    input.grid[9][0] = "1";
+    const auto rows = section::RunChecks(input, settings);
+    row = RowOf(rows, rule);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->findings.size(), 1u);
+    EXPECT_EQ(row->findings.front(), "Row 1: 10 of 20 strands debonded (50.0%)");
+}
