@@ -16,6 +16,7 @@
 // cell rules, refresh, validation, transfer, commands and Continue.
 #include "document/TendraDoc.h"
 #include "form/ChangeNotice.h"
+#include "form/UndoHistory.h"
 #include "framework/ControlModel.h"
 #include "framework/Document.h"
 
@@ -49,6 +50,9 @@ public:
     // Heard after every change of the working layout or of what the form shows of it: an edit of
     // any box or cell, a command, the refresh after New and Open.
     form::ChangeNotice& Changes() { return m_changes; }
+    // Undo and redo of the engineer's changes (Edit menu: Undo, Redo and their texts).
+    form::UndoHistory& History() { return m_history; }
+    const form::UndoHistory& History() const { return m_history; }
 
     // The form cell of row 1..9 (from the bottom) and column 0..20: a cell of the working grid.
     std::string& Cell(int row, int column) { return m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)]; }
@@ -143,4 +147,5 @@ private:
     CTendraDoc* m_document;
     fw::ControlModel m_controls;
     form::ChangeNotice m_changes;
+    form::UndoHistory m_history{*this};
 };
