@@ -64,6 +64,14 @@ bool SameRest(const CTendraView& view, const State& state)
            doc.GetTitle() == state.title;
 }
 
+// Assigns only where the texts differ: most of them are the same from one state to the next, and
+// comparing is cheaper than copying.
+void Keep(const std::string& from, std::string& to)
+{
+    if (to != from)
+        to = from;
+}
+
 template <class State>
 void Capture(const CTendraView& view, const std::vector<int>& ids, State& state)
 {
@@ -77,7 +85,7 @@ void Capture(const CTendraView& view, const std::vector<int>& ids, State& state)
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const fw::ControlModel::Control& control = model.Get(ids[i]);
         ControlState& kept = state.controls[i];
-        kept.text = control.text;
+        Keep(control.text, kept.text);
         kept.selection = control.selection;
         kept.shown = control.shown;
         kept.enabled = control.enabled;
@@ -175,7 +183,9 @@ void UndoHistory::Restore(std::size_t position)
 
 std::unique_ptr<UndoHistory::State> UndoHistory::NewState()
 {
-    std::unique_ptr<State> state = m_spare ? std::move(m_spare) : std::make_unique<State>();
+    // Not value-initialised: the capture sets every member, and zeroing 40 KB first would cost as
+    // much as the capture itself.
+    std::unique_ptr<State> state = m_spare ? std::move(m_spare) : std::unique_ptr<State>(new State);
     Capture(m_view, m_ids, *state);
     state->id = ++m_lastId;
     return state;
