@@ -3,6 +3,7 @@
 #include "form/TendraView.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 #include <utility>
 
@@ -185,7 +186,7 @@ std::unique_ptr<UndoHistory::State> UndoHistory::NewState()
 {
     // Not value-initialised: the capture sets every member, and zeroing 40 KB first would cost as
     // much as the capture itself.
-    std::unique_ptr<State> state = m_spare ? std::move(m_spare) : std::unique_ptr<State>(new State);
+    std::unique_ptr<State> state = m_spare ? std::move(m_spare) : std::make_unique_for_overwrite<State>();
     Capture(m_view, m_ids, *state);
     state->id = ++m_lastId;
     return state;
