@@ -139,6 +139,22 @@ bool UndoHistory::Redo()
 
 void UndoHistory::Restore(std::size_t position)
 {
+    ChangeNotice::Batch batch(m_view.Changes());
+    m_view.Changes().Raise();  // heard once, when the form is back
+    m_restoring = true;
+    try {
+        Apply(position);
+    } catch (const std::bad_alloc&) {
+        // Part of the form came back: no state in the history describes it any more.
+        m_restoring = false;
+        Forget();
+        throw;
+    }
+    m_restoring = false;
+}
+
+void UndoHistory::Apply(std::size_t position)
+{
     // The step between the two states: the later one of them records it.
     const State& crossed = *m_states[std::max(position, m_position)];
     State& target = *m_states[position];
@@ -149,8 +165,6 @@ void UndoHistory::Restore(std::size_t position)
         target.title = doc.GetTitle();
     }
 
-    ChangeNotice::Batch batch(m_view.Changes());
-    m_restoring = true;
     {
         // The program's own changes: no rule runs.
         fw::ControlModel& model = m_view.Controls();
@@ -178,8 +192,14 @@ void UndoHistory::Restore(std::size_t position)
     m_position = position;
     m_mergeKey = 0;
     doc.SetModifiedFlag(target.id != m_savedId);
-    m_restoring = false;
-    m_view.Changes().Raise();
+}
+
+void UndoHistory::Forget() noexcept
+{
+    m_states.clear();
+    m_spare.reset();
+    m_position = 0;
+    m_mergeKey = 0;
 }
 
 std::unique_ptr<UndoHistory::State> UndoHistory::NewState()
@@ -232,10 +252,7 @@ void UndoHistory::End() noexcept
     } catch (const std::bad_alloc&) {
         // No room for another state: the history starts again at the next step rather than hold
         // a step it cannot undo exactly.
-        m_states.clear();
-        m_spare.reset();
-        m_position = 0;
-        m_mergeKey = 0;
+        Forget();
     }
 }
 

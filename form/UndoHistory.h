@@ -76,6 +76,9 @@ private:
     void End() noexcept;
     void Record();
     void Restore(std::size_t position);
+    void Apply(std::size_t position);
+    // Drops every state (no memory for one more): the next step starts the history again.
+    void Forget() noexcept;
     void DropDocumentChanges();
     std::unique_ptr<State> NewState();
 
