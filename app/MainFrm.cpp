@@ -2,6 +2,7 @@
 
 #include "app/DialogWidgets.h"
 #include "app/QtChild.h"
+#include "app/TextConversions.h"
 #include "framework/Numbers.h"
 #include "resources/Accelerators128.h"
 #include "resources/ControlIds.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -64,13 +66,12 @@ QKeySequence KeyOf(const res::Accelerator& accelerator)
     return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
 }
 
-// The editing commands, which act on the focused box as its own keys do.
+// The editing commands without a menu item, which act on the focused box as its own keys do.
 struct EditCommand {
     int id;
     void (*apply)(QLineEdit& box);
 };
 constexpr EditCommand kEditCommands[] = {
-    {ids::kEditUndo, [](QLineEdit& box) { box.undo(); }},
     {ids::kEditCut, [](QLineEdit& box) { box.cut(); }},
     {ids::kEditCopy, [](QLineEdit& box) { box.copy(); }},
     {ids::kEditPaste, [](QLineEdit& box) { box.paste(); }},
@@ -288,6 +289,34 @@ QAction* CMainFrame::Action(int id) const
 {
     const auto it = m_actions.find(id);
     return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::ShowCommand(int id, const std::string& text, bool enabled)
+{
+    QAction* action = Action(id);
+    if (!action)
+        return;
+    const QString shown = action->text();
+    const qsizetype keys = shown.indexOf(QLatin1Char('\t'));
+    QString item = FromLatin1(text);
+    item.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    action->setText(QLatin1Char('&') + item + (keys >= 0 ? shown.mid(keys) : QString()));
+    action->setEnabled(enabled);
+}
+
+void CMainFrame::SendUndoKeysFrom(QWidget* box) { box->installEventFilter(this); }
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    // Left unaccepted, the override lets the window's shortcut act; a key press that gets this
+    // far (nothing to undo) is dropped, so the box never undoes its own text.
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (int id : {ids::kEditUndo, ids::kEditRedo})
+        if (const QAction* action = Action(id); action && action->shortcuts().contains(pressed))
+            return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::SetTitle(const std::string& title)

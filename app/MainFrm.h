@@ -36,6 +36,12 @@ public:
 
     // The menu action of a command identifier (a recent-file entry only while it is shown).
     QAction* Action(int id) const;
+    // Shows `text` as the item of command `id` (its mnemonic on the first letter, its keys kept at
+    // the right) and whether it can be chosen: Undo and Redo name the step they act on.
+    void ShowCommand(int id, const std::string& text, bool enabled);
+    // The keys of Undo and Redo reach the window's commands even from this box, which would
+    // otherwise take them for its own text.
+    void SendUndoKeysFrom(QWidget* box);
 
     // The form, the window's first pane, in a scroll area that never resizes it.
     void SetForm(QWidget* form);
@@ -57,6 +63,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();

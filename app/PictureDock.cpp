@@ -45,14 +45,14 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
         file->insertAction(saveAs + 1 < entries.size() ? entries[saveAs + 1] : nullptr, exportAction);
         QObject::connect(exportAction, &QAction::triggered, this, [this] { Export(); });
     }
-    // View > Section Picture, between File and Help.
+    // View > Section Picture, before Help.
     QMenu* viewMenu = QtChild<QMenu>(QStringLiteral("&View"), frame.menuBar());
     m_viewAction = QtChild<QAction>(QStringLiteral("&Section Picture"), viewMenu);
     m_viewAction->setCheckable(true);
     m_viewAction->setChecked(true);
     viewMenu->addAction(m_viewAction);
     const QList<QAction*> menus = frame.menuBar()->actions();
-    frame.menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, viewMenu);
+    frame.menuBar()->insertMenu(menus.size() > 1 ? menus.back() : nullptr, viewMenu);
     QObject::connect(m_viewAction, &QAction::triggered, this, [this](bool shown) { m_frame.ShowPanel(shown); });
 
     // Every change of the working layout redraws, whatever made it; a click on a position focuses

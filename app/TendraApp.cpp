@@ -60,6 +60,7 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
     m_form = QtChild<FormWindow>(m_session->View().Controls(), res::kDialog101, [this](int id) { OnCommand(id); },
                                  m_frame.get());
     m_frame->SetForm(m_form);
+    m_form->AddWidgetHook([this](int, QWidget* widget) { m_frame->SendUndoKeysFrom(widget); });
     m_gridEditing = QtChild<GridEditing>(*m_form, m_session->View(), m_form);
     m_picture = QtChild<PictureDock>(*m_frame, *m_form, m_session->View(), m_ui);
     AddChecksMenu(*m_frame, *m_picture, m_ui, m_settings);
@@ -75,7 +76,10 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
     });
 
     // An edit of a cell or a box marks the layout modified without any command.
-    m_session->View().Changes().Listen([this] { ShowModified(); });
+    m_session->View().Changes().Listen([this] {
+        ShowModified();
+        ShowUndoRedo();
+    });
     AfterCommand();
     m_frame->show();
     return true;
@@ -88,6 +92,15 @@ void CTendraApp::ShowModified()
     // The platform's mark of unsaved changes stands after the document's title.
     m_frame->SetTitle(shell::FrameTitle(m_session->Document().GetTitle() + "[*]"));
     m_frame->setWindowModified(m_session->Document().IsModified());
+}
+
+void CTendraApp::ShowUndoRedo()
+{
+    if (!m_frame)
+        return;
+    const form::UndoHistory& history = m_session->View().History();
+    m_frame->ShowCommand(ids::kEditUndo, history.UndoText(), history.CanUndo());
+    m_frame->ShowCommand(ids::kEditRedo, history.RedoText(), history.CanRedo());
 }
 
 void CTendraApp::OnCommand(int id)
@@ -108,6 +121,7 @@ void CTendraApp::AfterCommand()
     if (!m_frame)
         return;
     ShowModified();
+    ShowUndoRedo();
     const shell::RecentFileList& recent = m_session->RecentFiles();
     if (m_storedRecentRevision != recent.Revision()) {
         StoreRecentFiles();

@@ -51,6 +51,8 @@ private:
     void AfterCommand();
     // The title, with the modified mark shown while the layout has unsaved changes.
     void ShowModified();
+    // Edit > Undo and Redo as the history names them.
+    void ShowUndoRedo();
     std::vector<std::string> LoadRecentFiles() const;
     void StoreRecentFiles();
 

@@ -22,6 +22,7 @@ struct CellEdit {
     int row;
     int column;
     std::array<std::string, 2> codes;  // codes[1] is the code the filled grid holds there
+    int editsBefore = 0;  // uncounted edits first: with 200 the undo history is full and recycles its states
 };
 
 void BM_CellEdit(benchmark::State& state, CellEdit edit)
@@ -34,6 +35,10 @@ void BM_CellEdit(benchmark::State& state, CellEdit edit)
         return;
     }
     std::size_t turn = 0;
+    for (int before = 0; before < edit.editsBefore; ++before) {
+        controls.UserEditText(id, edit.codes[turn]);
+        turn ^= 1;
+    }
     for (auto _ : state) {
         measured::TypeInto(controls, id, edit.codes[turn]);
         turn ^= 1;
@@ -46,6 +51,8 @@ void BM_CellEdit(benchmark::State& state, CellEdit edit)
 BENCHMARK_CAPTURE(BM_CellEdit, kib120_paired, CellEdit{Form::Kind::Kib120, 1, 0, {"S", "1"}});
 BENCHMARK_CAPTURE(BM_CellEdit, kib120_web, CellEdit{Form::Kind::Kib120, 4, 8, {"2", "S"}});
 BENCHMARK_CAPTURE(BM_CellEdit, custom9x28_free, CellEdit{Form::Kind::Custom9x28, 1, 0, {"S", "5"}});
+BENCHMARK_CAPTURE(BM_CellEdit, kib120_paired_full_history, CellEdit{Form::Kind::Kib120, 1, 0, {"S", "1"}, 200});
+BENCHMARK_CAPTURE(BM_CellEdit, kib120_web_full_history, CellEdit{Form::Kind::Kib120, 4, 8, {"2", "S"}, 200});
 
 void BM_Refresh(benchmark::State& state, Form::Kind kind)
 {

@@ -1,28 +1,22 @@
 #include "form/TendraView.h"
 
+#include "form/UndoStepNames.h"
 #include "framework/Errors.h"
 #include "resources/ControlIds.h"
 
-namespace {
-
-// Row (1..9) and column of the grid cell with this identifier among the columns that have rules.
-bool FindRuleCell(int id, int& row, int& column)
-{
-    return ids::FindGridCell(id, row, column) && column < CTendraView::kRuleColumns;
-}
-
-} // namespace
-
 void CTendraView::OnControlChange(int id)
 {
+    int row = 0;
+    int column = 0;
+    const bool cell = ids::FindGridCell(id, row, column);
+    // One undo step per edit; the keystrokes that follow one another in a box make one step.
+    form::UndoStep step(*this, form::EditStepName(id, Controls().GetText(id)), cell ? 0 : id);
     // Every box counts: a number typed into a box shows beside the form before the form reads it.
     form::ChangeNotice::Batch batch(m_changes);
     m_changes.Raise();
     // An edit of a box changes the layout the engineer would save; a cell is marked by its rule,
     // and only when the rule accepts the code.
-    int row = 0;
-    int column = 0;
-    if (!ids::FindGridCell(id, row, column))
+    if (!cell)
         GetDocument().SetModifiedFlag(true);
     if (id == ids::kRows) {
         OnRowsChange();
@@ -32,25 +26,35 @@ void CTendraView::OnControlChange(int id)
         OnColumnsChange();
         return;
     }
-    if (FindRuleCell(id, row, column))
+    if (cell && column < kRuleColumns)
         OnGridCellChange(row, column);
 }
 
 bool CTendraView::OnCommand(int id)
 {
+    // Undo and redo restore what the history holds; they are no steps of their own.
+    if (id == ids::kEditUndo || id == ids::kEditRedo) {
+        if (id == ids::kEditUndo)
+            m_history.Undo();
+        else
+            m_history.Redo();
+        return true;
+    }
     using Handler = void (CTendraView::*)();
     struct Command {
         int id;
         Handler handler;
+        bool saves;  // a document not modified afterwards holds the form's layout in its file
     };
     static constexpr Command kCommands[] = {
-        {ids::kFileNew, &CTendraView::OnFileNew},       {ids::kFileSave, &CTendraView::OnFileSave},
-        {ids::kFileSaveAs, &CTendraView::OnFileSaveAs}, {ids::kAppExit, &CTendraView::OnAppExit},
-        {ids::kContinue, &CTendraView::RunContinue},    {ids::kEnableAllStrands, &CTendraView::OnEnableAllStrands},
+        {ids::kFileNew, &CTendraView::OnFileNew, false},       {ids::kFileSave, &CTendraView::OnFileSave, true},
+        {ids::kFileSaveAs, &CTendraView::OnFileSaveAs, true}, {ids::kAppExit, &CTendraView::OnAppExit, false},
+        {ids::kContinue, &CTendraView::RunContinue, true},    {ids::kEnableAllStrands, &CTendraView::OnEnableAllStrands, false},
     };
     for (const Command& command : kCommands) {
         if (command.id != id)
             continue;
+        form::UndoStep step(*this, form::CommandStepName(id));
         // Each of them reads the form or resets the layout: one notice when it is done.
         form::ChangeNotice::Batch batch(m_changes);
         m_changes.Raise();
@@ -59,6 +63,8 @@ bool CTendraView::OnCommand(int id)
         } catch (const fw::FrameworkError& error) {
             GetUi().ShowMessage(error.what());
         }
+        if (command.saves && !GetDocument().IsModified())
+            m_history.NoteSaved();
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 
 #include "document/BeamTypes.h"
 #include "document/CellCodes.h"
+#include "form/UndoStepNames.h"
 #include "resources/ControlIds.h"
 
 #include <array>
@@ -59,6 +60,9 @@ constexpr int kCustomBoxesEnabled[] = {ids::kVertSpacing, ids::kBottomCover, ids
 
 void CTendraView::OnUpdate(fw::View*, long, void*)
 {
+    // Showing the document is one step (New and Open name theirs), undone with the document's name.
+    form::UndoStep step(*this, form::kOpenStepName);
+    m_history.NoteRefresh();
     CTendraDoc& doc = GetDocument();
 
     m_metric = !doc.IsUsUnits();
@@ -126,6 +130,8 @@ void CTendraView::OnUpdate(fw::View*, long, void*)
 void CTendraView::OnInitialUpdate()
 {
     form::ChangeNotice::Batch batch(m_changes);
+    // Outside any step this is the start of the program: the history begins with what it shows.
+    const bool starts = !m_history.InStep();
     UpdateData(false);
     OnUpdate(nullptr, 0, nullptr);
     // (Fitting the frame to the form is the shell's business.)
@@ -139,4 +145,6 @@ void CTendraView::OnInitialUpdate()
 
     // The length box of every debond group the full grid uses.
     EnableDebondBoxesOfGrid();
+    if (starts)
+        m_history.Reset();
 }

@@ -18,6 +18,7 @@
 #include "form/CellRules.h"
 #include "form/CellSelection.h"
 #include "form/ChangeNotice.h"
+#include "form/UndoHistory.h"
 #include "framework/ControlModel.h"
 #include "framework/Document.h"
 
@@ -51,6 +52,9 @@ public:
     // Heard after every change of the working layout or of what the form shows of it: an edit of
     // any box or cell, a command, the refresh after New and Open.
     form::ChangeNotice& Changes() { return m_changes; }
+    // Undo and redo of the engineer's changes (Edit menu: Undo, Redo and their texts).
+    form::UndoHistory& History() { return m_history; }
+    const form::UndoHistory& History() const { return m_history; }
 
     // Cell(row, column) and FormCell(k) of the working layout are the form's cells.
 
@@ -157,4 +161,5 @@ private:
     CTendraDoc* m_document;
     fw::ControlModel m_controls;
     form::ChangeNotice m_changes;
+    form::UndoHistory m_history{*this};
 };

@@ -10,6 +10,8 @@ constexpr Accelerator kEntries[] = {
     {kCtrl, "O", ids::kFileOpen},
     {kCtrl, "S", ids::kFileSave},
     {kCtrl, "Z", ids::kEditUndo},
+    {kCtrl, "Y", ids::kEditRedo},
+    {kCtrl | kShift, "Z", ids::kEditRedo},
     {kCtrl, "X", ids::kEditCut},
     {kCtrl, "C", ids::kEditCopy},
     {kCtrl, "V", ids::kEditPaste},

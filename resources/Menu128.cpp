@@ -16,12 +16,19 @@ constexpr MenuItem kFileItems[] = {
     {ids::kAppExit, "E&xit"},
 };
 
+// Undo and Redo take the name of the step they act on at run time.
+constexpr MenuItem kEditItems[] = {
+    {ids::kEditUndo, "&Undo\tCtrl+Z"},
+    {ids::kEditRedo, "&Redo\tCtrl+Y"},
+};
+
 constexpr MenuItem kHelpItems[] = {
     {ids::kAppAbout, "&About tendra..."},
 };
 
 constexpr MenuPopup kPopups[] = {
     {"&File", kFileItems},
+    {"&Edit", kEditItems},
     {"&Help", kHelpItems},
 };
 

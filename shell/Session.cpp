@@ -1,5 +1,6 @@
 #include "shell/Session.h"
 
+#include "form/UndoStepNames.h"
 #include "framework/Errors.h"
 #include "framework/Files.h"
 #include "resources/ControlIds.h"
@@ -73,6 +74,8 @@ Session::OpenResult Session::OnFileOpen()
 
 Session::OpenResult Session::OpenDocumentFile(const std::string& file)
 {
+    // The save question, the load and the refreshes are one undo step.
+    form::UndoStep step(*m_view, form::kOpenStepName);
     if (!m_view->SaveModified())
         return OpenResult::Cancelled;
     const std::string path = fw::AbsolutePath(file);

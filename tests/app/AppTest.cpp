@@ -132,13 +132,15 @@ TEST(Window, MenuAndKeysComeFromTheResources)
     auto run = AppFixture::OnExample(kTypeIV);
     ASSERT_TRUE(run->Start());
     const QList<QAction*> menus = run->Frame().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);  // the View menu of the section picture between them
+    ASSERT_EQ(menus.size(), 4);  // the View menu of the section picture before Help
     EXPECT_EQ(menus[0]->text().toStdString(), "&File");
-    EXPECT_EQ(menus[2]->text().toStdString(), "&Help");
+    EXPECT_EQ(menus[1]->text().toStdString(), "&Edit");
+    EXPECT_EQ(menus[3]->text().toStdString(), "&Help");
     EXPECT_EQ(MenuTexts(FileMenu(run->Frame())),
               (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
                                         "Export Section &Picture...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(MenuTexts(menus[2]->menu()), std::vector<std::string>{"&About tendra..."});
+    EXPECT_EQ(MenuTexts(menus[1]->menu()), (std::vector<std::string>{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}));
+    EXPECT_EQ(MenuTexts(menus[3]->menu()), std::vector<std::string>{"&About tendra..."});
     EXPECT_EQ(run->Frame().Action(ids::kFileOpen)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(run->Frame().Action(ids::kFileSaveAs)->shortcut(), QKeySequence());
     for (const QAction* action : FileMenu(run->Frame())->actions()) {

@@ -67,8 +67,8 @@ TEST(Picture, ShownBesideTheFormAndHiddenFromTheViewMenu)
     QWidget* panel = run->App().Picture()->Panel();
     EXPECT_TRUE(panel->isVisible());
     const QList<QAction*> menus = run->Frame().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[1]->text().toStdString(), "&View");
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menus[2]->text().toStdString(), "&View");
     QAction* toggle = ViewAction(run->Frame(), QStringLiteral("&Section Picture"));
     ASSERT_NE(toggle, nullptr);
     EXPECT_TRUE(toggle->isChecked());

@@ -201,7 +201,7 @@ TEST(Resources, AboutBoxMenuAcceleratorsAndStrings)
 
     const res::Menu& menu = res::kMenu128;
     EXPECT_EQ(menu.id, 128);
-    ASSERT_EQ(menu.popups.size(), 2u);
+    ASSERT_EQ(menu.popups.size(), 3u);
     EXPECT_EQ(menu.popups[0].text, "&File");
     std::vector<std::tuple<int, std::string, bool>> file;
     for (const res::MenuItem& item : menu.popups[0].items)
@@ -213,22 +213,29 @@ TEST(Resources, AboutBoxMenuAcceleratorsAndStrings)
     };
     EXPECT_EQ(file, expectedFile);
     EXPECT_TRUE(menu.popups[0].items[4].IsSeparator());
-    EXPECT_EQ(menu.popups[1].text, "&Help");
-    ASSERT_EQ(menu.popups[1].items.size(), 1u);
-    EXPECT_EQ(menu.popups[1].items[0].id, 57664);
-    EXPECT_EQ(menu.popups[1].items[0].text, "&About tendra...");
+    EXPECT_EQ(menu.popups[1].text, "&Edit");
+    ASSERT_EQ(menu.popups[1].items.size(), 2u);
+    EXPECT_EQ(menu.popups[1].items[0].id, 57643);
+    EXPECT_EQ(menu.popups[1].items[0].text, "&Undo\tCtrl+Z");
+    EXPECT_EQ(menu.popups[1].items[1].id, 57644);
+    EXPECT_EQ(menu.popups[1].items[1].text, "&Redo\tCtrl+Y");
+    EXPECT_EQ(menu.popups[2].text, "&Help");
+    ASSERT_EQ(menu.popups[2].items.size(), 1u);
+    EXPECT_EQ(menu.popups[2].items[0].id, 57664);
+    EXPECT_EQ(menu.popups[2].items[0].text, "&About tendra...");
 
     std::set<std::tuple<unsigned, std::string, int>> keys;
     for (const res::Accelerator& a : res::kAccelerators128.entries)
         keys.emplace(a.modifiers, std::string(a.key), a.command);
     const std::set<std::tuple<unsigned, std::string, int>> expectedKeys = {
         {res::kCtrl, "N", 57600}, {res::kCtrl, "O", 57601}, {res::kCtrl, "S", 57603}, {res::kCtrl, "Z", 57643},
+        {res::kCtrl, "Y", 57644}, {res::kCtrl | res::kShift, "Z", 57644},
         {res::kCtrl, "X", 57635}, {res::kCtrl, "C", 57634}, {res::kCtrl, "V", 57637}, {res::kAlt, "Backspace", 57643},
         {res::kShift, "Delete", 57635}, {res::kCtrl, "Insert", 57634}, {res::kShift, "Insert", 57637},
         {res::kNoModifier, "F6", 57680}, {res::kShift, "F6", 57681},
     };
     EXPECT_EQ(keys, expectedKeys);
-    EXPECT_EQ(res::kAccelerators128.entries.size(), 13u);
+    EXPECT_EQ(res::kAccelerators128.entries.size(), 15u);
 
     EXPECT_EQ(res::LoadResourceString(128), "Tendra Pattern Generator");
     EXPECT_EQ(res::LoadResourceString(57344), "Tendra Pattern Generator");
