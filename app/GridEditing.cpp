@@ -221,7 +221,8 @@ bool GridEditing::Cut()
 {
     if (!Copy())
         return false;
-    return Clear();
+    m_view.ClearCells(m_selection.Range(), true);
+    return true;
 }
 
 bool GridEditing::Paste()

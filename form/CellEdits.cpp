@@ -3,6 +3,7 @@
 #include "form/TendraView.h"
 
 #include "form/PasteCells.h"
+#include "form/UndoHistory.h"
 #include "resources/ControlIds.h"
 
 void CTendraView::OnGridCellChange(int row, int column)
@@ -34,8 +35,10 @@ void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects)
 }
 
 template <typename Edit>
-void CTendraView::ApplyBlockEdit(Edit edit)
+void CTendraView::ApplyBlockEdit(const char* stepName, Edit edit)
 {
+    // The whole block is one undo step, and one change.
+    form::UndoStep step(*this, stepName);
     form::ChangeNotice::Batch batch(m_changes);
     // As before a typed code: what the boxes hold now is the layout the block goes into.
     UpdateData(true);
@@ -61,15 +64,15 @@ std::string CTendraView::CopyCells(const form::CellRange& range) const
 
 void CTendraView::PasteCells(const std::string& text, int topRow, int leftColumn)
 {
-    ApplyBlockEdit([&] {
+    ApplyBlockEdit("Paste", [&] {
         return form::PasteCellBlock(Working(), m_centreLine, form::ParseCellText(text), topRow, leftColumn,
                                     [this](int row, int column) { return CellTakesCode(row, column); });
     });
 }
 
-void CTendraView::ClearCells(const form::CellRange& range)
+void CTendraView::ClearCells(const form::CellRange& range, bool cut)
 {
-    ApplyBlockEdit([&] {
+    ApplyBlockEdit(cut ? "Cut" : "Delete", [&] {
         return form::ClearCellRange(Working(), m_centreLine, range,
                                     [this](int row, int column) { return CellTakesCode(row, column); });
     });

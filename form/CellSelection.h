@@ -7,8 +7,16 @@
 #include "document/Layout.h"
 
 #include <algorithm>
+#include <string>
 
 namespace form {
+
+// "row 2, column 3", as the engineer names a cell: rows counted from the bottom as the form labels
+// them, columns from 1 on the left.
+inline std::string CellName(int row, int column)
+{
+    return "row " + std::to_string(row) + ", column " + std::to_string(column + 1);
+}
 
 struct CellRange {
     int bottomRow = 1, topRow = 1;        // bottomRow <= topRow

@@ -80,11 +80,6 @@ PasteResult ClearCellRange(Layout& layout, double centreLine, const CellRange& r
     return paste.Take();
 }
 
-std::string CellName(int row, int column)
-{
-    return "row " + std::to_string(row) + ", column " + std::to_string(column + 1);
-}
-
 std::string PasteReport(const std::vector<PasteNote>& notes)
 {
     std::string report;

@@ -41,9 +41,6 @@ PasteResult PasteCellBlock(Layout& layout, double centreLine, const CellBlock& b
 // Clears every cell of `range` the engineer could type into; cells that take no code are skipped.
 PasteResult ClearCellRange(Layout& layout, double centreLine, const CellRange& range, const CellTakesCode& takesCode);
 
-// "row 2, column 3": rows counted from the bottom as the form shows them, columns from 1 on the
-// left.
-std::string CellName(int row, int column);
 // The one message of a paste: refused cells grouped by reason, then cells taken with a warning;
 // empty when there is nothing to say.
 std::string PasteReport(const std::vector<PasteNote>& notes);

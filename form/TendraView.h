@@ -101,9 +101,9 @@ public:
     // through the cell rules as though typed, and whatever they refused or warned about is told
     // in one message. One change of the layout.
     void PasteCells(const std::string& text, int topRow, int leftColumn);
-    // Delete over a selection: every cell of the block the engineer could type into is cleared
-    // through the rules.
-    void ClearCells(const form::CellRange& range);
+    // Delete (or the clearing half of Cut) over a selection: every cell of the block the engineer
+    // could type into is cleared through the rules.
+    void ClearCells(const form::CellRange& range, bool cut = false);
     // A cell the engineer can type into now: shown and enabled.
     bool CellTakesCode(int row, int column) const;
 
@@ -152,9 +152,10 @@ public:
     double m_centreLine = 0.0;
 
 private:
-    // Runs a paste or a clear of a block and shows its effects, with one message for its notes.
+    // Runs a paste or a clear of a block as one undo step and shows its effects, with one message
+    // for its notes.
     template <typename Edit>
-    void ApplyBlockEdit(Edit edit);
+    void ApplyBlockEdit(const char* stepName, Edit edit);
 
     fw::Ui& GetUi() const { return m_document->GetUi(); }
 

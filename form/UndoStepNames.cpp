@@ -1,6 +1,7 @@
 #include "form/UndoStepNames.h"
 
 #include "document/CellCodes.h"
+#include "form/CellSelection.h"
 #include "resources/ControlIds.h"
 
 #include <string_view>
@@ -67,7 +68,7 @@ std::string EditStepName(int id, const std::string& text)
     int column = 0;
     if (!ids::FindGridCell(id, row, column))
         return "typing in " + std::string(Find(kBoxNames, id, "a box"));
-    const std::string place = "row " + std::to_string(row) + ", column " + std::to_string(column + 1);
+    const std::string place = CellName(row, column);
     return IsEmptyCell(text) ? "clearing " + place : "typing " + text + " in " + place;
 }
 

@@ -200,3 +200,24 @@ TEST(PasteCells, DeleteClearsABlockThroughTheRules)
     EXPECT_FALSE(f.Enabled(kDrapeBoxes[1]));
     EXPECT_TRUE(f.ui.messages.empty());
 }
+
+TEST(PasteCells, APasteAndADeleteAreOneUndoStepEach)
+{
+    FormFixture f(Beam(2, "e", 4.5));
+    f.Type(1, 0, "S");
+    const Layout typed = f.view->Working();
+    f.view->PasteCells("3\t3\nD\tS\n", 3, 0);
+    const Layout pasted = f.view->Working();
+    ASSERT_FALSE(pasted == typed);
+    EXPECT_EQ(f.view->History().UndoText(), "Undo Paste");
+    f.view->ClearCells({1, 3, 0, 1});
+    EXPECT_EQ(f.view->History().UndoText(), "Undo Delete");
+
+    ASSERT_TRUE(f.view->History().Undo());
+    EXPECT_TRUE(static_cast<const Layout&>(f.view->Working()) == pasted);
+    ASSERT_TRUE(f.view->History().Undo());
+    EXPECT_TRUE(static_cast<const Layout&>(f.view->Working()) == typed);
+    EXPECT_EQ(f.view->History().UndoText(), "Undo typing S in row 1, column 1");
+    ASSERT_TRUE(f.view->History().Redo());
+    EXPECT_TRUE(static_cast<const Layout&>(f.view->Working()) == pasted);
+}
