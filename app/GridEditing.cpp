@@ -15,9 +15,10 @@
 
 namespace {
 
+// Shift+arrow steps of the selection's moving corner; up is +1, as rows count from the bottom.
 struct ArrowStep {
     int key;
-    int rows;  // up is +1: rows count from the bottom
+    int rows;
     int columns;
 };
 constexpr ArrowStep kArrowSteps[] = {
@@ -121,13 +122,13 @@ bool GridEditing::OnKey(QLineEdit& cell, QEvent& event)
         ShowSelection();
         return true;
     }
-    if (modifiers != Qt::NoModifier)
-        return false;
-    if (QLineEdit* next = Neighbour(arrow->rows, arrow->columns))
-        FocusCell(*next);
-    else
-        cell.selectAll();
-    return true;
+    // A plain arrow moves to the next cell (the grid's navigation does that): the block is let go.
+    if (modifiers == Qt::NoModifier && !m_selection.IsSingleCell()) {
+        const auto [row, column] = m_cells.at(&cell);
+        m_selection.Select(row, column);
+        ShowSelection();
+    }
+    return false;
 }
 
 bool GridEditing::OnMouse(QLineEdit& cell, QEvent& event)
@@ -164,21 +165,6 @@ bool GridEditing::OnMouse(QLineEdit& cell, QEvent& event)
         return true;
     default:
         return false;
-    }
-}
-
-QLineEdit* GridEditing::Neighbour(int rows, int columns) const
-{
-    int row = m_selection.Row();
-    int column = m_selection.Column();
-    for (;;) {
-        row += rows;
-        column += columns;
-        if (row < 1 || row > Layout::kFormRows || column < 0 || column >= Layout::kFormColumns)
-            return nullptr;
-        auto* cell = qobject_cast<QLineEdit*>(m_form.Control(ids::GridCellId(row, column)));
-        if (cell && cell->isVisible() && cell->isEnabled())
-            return cell;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The strand grid on screen, edited like a spreadsheet: a cell that takes the focus selects its
-// code, so a typed code replaces it; the arrow keys move between cells; a mouse drag or
-// Shift+arrows select a rectangle of cells, shown shaded. Over a rectangle, Copy puts its codes on
+// code, so a typed code replaces it; a mouse drag or Shift+arrows select a rectangle of cells,
+// shown shaded (the plain arrows move between cells through the grid's navigation). Over a rectangle, Copy puts its codes on
 // the clipboard as tab-separated text, Paste puts clipboard text through the cell rules, Cut does
 // both, and Delete clears it through the rules. Over a single cell the box's own commands apply.
 //
@@ -39,9 +39,6 @@ private:
     void Watch(int id, QWidget* widget);
     bool OnKey(QLineEdit& cell, QEvent& event);
     bool OnMouse(QLineEdit& cell, QEvent& event);
-    // The focusable cell `rows`/`columns` steps away in one direction, skipping cells the engineer
-    // cannot type into; null at the edge.
-    QLineEdit* Neighbour(int rows, int columns) const;
     void FocusCell(QLineEdit& cell);
     void ShowSelection();
 
