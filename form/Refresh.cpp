@@ -132,6 +132,7 @@ void CTendraView::OnInitialUpdate()
     form::ChangeNotice::Batch batch(m_changes);
     // Outside any step this is the start of the program: the history begins with what it shows.
     const bool starts = !m_history.InStep();
+    form::UndoStep step(*this, form::kOpenStepName);
     UpdateData(false);
     OnUpdate(nullptr, 0, nullptr);
     // (Fitting the frame to the form is the shell's business.)

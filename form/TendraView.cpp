@@ -14,7 +14,6 @@ CTendraView::CTendraView(CTendraDoc& document)
     m_rows = 1;
     m_controls.SetChangeHandler([this](int id) { OnControlChange(id); });
     m_document->AddView(this);
-    m_history.Reset();
 }
 
 CTendraView::~CTendraView() { m_document->RemoveView(this); }

@@ -3,7 +3,8 @@
 // states of the form (snapshots), never by running a cell rule backwards.
 //
 // It owns a list of states and a position in it: state 0 is where the history begins (the form
-// as the start-up refresh left it), state i the form after step i; the steps after the position
+// as the start-up refresh left it, or else as the first step left it), state i the form after
+// step i; the steps after the position
 // are the ones Redo brings back. A state is everything the form holds: the working Layout (cells,
 // counters, lengths a released debond group zeroed, drape values the rules zeroed), the view's
 // other members that the boxes show (beam length, bearing distance, drape enabled, centre line),
