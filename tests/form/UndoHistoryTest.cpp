@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 #include <string>
 #include <tuple>
@@ -62,7 +64,7 @@ struct Script {
 };
 
 // One random action of the engineer: a code into an entry cell, a text into a box, Enable All
-// Strands, a grid size or New.
+// Strands, a grid size, New, a pasted block of codes or a deleted block.
 void RandomAction(FormFixture& f, std::mt19937& random, bool custom)
 {
     static const std::vector<std::string> kCodes = {"S", "D", "0", "3", "7", "X", "Q", "", "s", "d"};
@@ -70,7 +72,7 @@ void RandomAction(FormFixture& f, std::mt19937& random, bool custom)
     static const std::vector<int> kBoxes = {kBottomCoverBox, 1056, 1060, 1370, 1007, 1009, 1011, 1064,
                                             1039, 1044, 1046, 1048, 1050, 1052, 1054, 1035, 1036, 1037};
     const auto pick = [&random](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
-    const std::size_t kind = pick(20);
+    const std::size_t kind = pick(22);
     if (kind < 12) {
         std::vector<int> cells;
         for (int row = 1; row <= 9; ++row)
@@ -92,6 +94,21 @@ void RandomAction(FormFixture& f, std::mt19937& random, bool custom)
         f.TypeInto(pick(2) == 0 ? kRowsBox : kColumnsBox, std::to_string(1 + pick(12)));
     } else if (kind == 19) {
         f.view->OnCommand(ids::kFileNew);  // the save question is answered No
+    } else if (kind == 20) {
+        std::string block;
+        const std::size_t rows = 1 + pick(3);
+        const std::size_t columns = 1 + pick(4);
+        for (std::size_t row = 0; row < rows; ++row) {
+            for (std::size_t column = 0; column < columns; ++column)
+                block += (column ? "\t" : "") + kCodes[pick(kCodes.size())];
+            block += '\n';
+        }
+        f.view->PasteCells(block, 1 + static_cast<int>(pick(9)), static_cast<int>(pick(14)));
+    } else if (kind == 21) {
+        const int row = 1 + static_cast<int>(pick(9));
+        const int column = static_cast<int>(pick(14));
+        f.view->ClearCells({row, std::min(9, row + static_cast<int>(pick(3))), column,
+                            std::min(20, column + static_cast<int>(pick(4)))});
     }
     f.ui.Clear();
 }
