@@ -258,7 +258,8 @@ TEST(SectionChecksTest, ARowShareAtTheLimitKeepsTheRule)
     const std::string rule = RuleText(DebondEdition::Ninth2020, DebondCheck::RowShare);
     section::CheckSettings settings;
     settings.edition = DebondEdition::Ninth2020;
-    const section::CheckRow* row = RowOf(section::RunChecks(input, settings), rule);
+    const auto atLimit = section::RunChecks(input, settings);
+    const section::CheckRow* row = RowOf(atLimit, rule);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->findings.empty()) << row->findings.front();
 
