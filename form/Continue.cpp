@@ -8,10 +8,10 @@ CTendraView::ContinueResult CTendraView::OnContinue()
 {
     CTendraDoc& doc = GetDocument();
 
-    // A box that cannot be read has been reported by the exchange; the check runs on what the
-    // members then hold.
-    UpdateData(true);
-    if (!ValidateInputs())
+    // A box that cannot be read stops Continue as the input check does: the exchange has shown
+    // its message and put the focus on the box, and the members after it were never read, so
+    // nothing that follows may store or write them.
+    if (!UpdateData(true) || !ValidateInputs())
         return ContinueResult::Refused;
 
     TransferFormToDocument();

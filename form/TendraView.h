@@ -98,7 +98,7 @@ public:
     void TransferFormToDocument();
     // The drape end depth in the document's units (feet where the form shows inches).
     double DocumentDrapeEndDepth() const;
-    // Refused: the input check failed. StoreFailed: input.inp could not be stored (nothing else
+    // Refused: a box could not be read, or the input check failed. StoreFailed: input.inp could not be stored (nothing else
     // written). Completed: every file written. CompletedWithFailures: the run went on past a
     // result file that could not be created (the writers reported which).
     enum class ContinueResult { Refused, StoreFailed, Completed, CompletedWithFailures };

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,16 +94,27 @@ TEST(Continue, AResultFileThatCannotBeCreatedIsReportedAndTheRunGoesOn)
     EXPECT_EQ(f.ui.closeRequests, 1);
 }
 
-TEST(Continue, ContinuesPastABoxThatCannotBeRead)
+TEST(Continue, StopsAtABoxThatCannotBeRead)
 {
-    FormFixture f;
-    f.TypeInto(ids::kSideCover, "abc");
-    f.ui.Clear();
-    EXPECT_EQ(f.view->OnContinue(), CTendraView::ContinueResult::Completed);
-    ASSERT_FALSE(f.ui.messages.empty());
-    EXPECT_EQ(f.ui.messages.front(), "Enter a number.");
-    EXPECT_EQ(f.doc->m_sideCover, 3.0);
-    EXPECT_EQ(f.ui.closeRequests, 1);
+    // A decimal comma is no number to the form, whatever the locale.
+    const std::pair<int, std::string> boxes[] = {{kDebondBox[3], "12x"}, {ids::kSideCover, "4,5"}};
+    for (const auto& [box, text] : boxes) {
+        SCOPED_TRACE(text);
+        FormFixture f;
+        f.Type(1, 0, "S");
+        LeaveOldFiles(f);
+        f.TypeInto(box, text);
+        f.ui.Clear();
+
+        EXPECT_EQ(f.view->OnContinue(), CTendraView::ContinueResult::Refused);
+        EXPECT_EQ(f.ui.messages, std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(f.ui.focus, std::vector<int>{box});
+        for (const std::string& name : kRunFiles)
+            EXPECT_EQ(f.folder.Read(name), "old " + name);
+        EXPECT_EQ(f.doc->FormCell(0), "");  // nothing stored
+        EXPECT_TRUE(f.doc->IsModified());
+        EXPECT_EQ(f.ui.closeRequests, 0);
+    }
 }
 
 TEST(Continue, LayoutThatCannotBeStoredStopsBeforeAnyResultFile)
