@@ -82,6 +82,17 @@ fw::SaveChangesAnswer QtUi::AskSaveChanges(const std::string& title)
     }
 }
 
+bool QtUi::AskYesNo(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, FromLatin1(shell::AppTitle()), ControlText(text),
+                    QMessageBox::Yes | QMessageBox::No, Parent());
+    // Enter and Escape both keep things as they are: the change needs a deliberate Yes.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setWindowModality(Qt::ApplicationModal);
+    return RunDialog(box) == QMessageBox::Yes;
+}
+
 void QtUi::CloseMainWindow()
 {
     if (m_close)

@@ -30,6 +30,7 @@ public:
     std::optional<std::string> AskSavePath() override;
     std::optional<std::string> AskOpenPath() override;
     fw::SaveChangesAnswer AskSaveChanges(const std::string& title) override;
+    bool AskYesNo(const std::string& text) override;
     // The session keeps the recent-file list; the window shows it after each command.
     void AddToRecentFileList(const std::string&) override {}
     void CloseMainWindow() override;

@@ -24,16 +24,15 @@ void CTendraView::OnControlChange(int id)
     int column = 0;
     if (!ids::FindGridCell(id, row, column))
         GetDocument().SetModifiedFlag(true);
-    if (id == ids::kRows) {
-        OnRowsChange();
-        return;
-    }
-    if (id == ids::kColumns) {
-        OnColumnsChange();
-        return;
-    }
+    // A grid size is applied when its box is finished (OnControlFinish), not at every key.
     if (FindRuleCell(id, row, column))
         OnGridCellChange(row, column);
+}
+
+void CTendraView::OnControlFinish(int id)
+{
+    if (id == ids::kRows || id == ids::kColumns)
+        OnGridSizeFinish();
 }
 
 bool CTendraView::OnCommand(int id)

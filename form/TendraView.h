@@ -79,8 +79,15 @@ public:
     // Gives back the length box of every debond group the working grid uses.
     void EnableDebondBoxesOfGrid();
     void LayOutCustomGrid(int rows, int columns);
-    void OnRowsChange();
-    void OnColumnsChange();
+    // The engineer finished an edit of the rows or the columns box (Enter, or leaving it): the
+    // size typed is applied once, as ApplyGridSize does. Typing alone changes no layout.
+    void OnGridSizeFinish();
+    // The size the form's members hold (read from the boxes) becomes the custom grid's size, when
+    // it differs from the one laid out. The codes that fit the new size stay, mirrored about its
+    // centre; when any strand would go, the engineer is asked first, and No (or a size out of
+    // range) puts the laid-out size back in the boxes. Afterwards the strand count, the debond
+    // group counts with their boxes and the draped strands agree with the grid.
+    void ApplyGridSize();
     void OnFileNew();
 
     // --- cell rules ---
@@ -115,8 +122,10 @@ public:
     // Routes a command or button identifier; false when the view does not handle it. Framework
     // errors of a command (a file that cannot be written) are reported through the Ui here.
     bool OnCommand(int id);
-    // Routes a change notification of a control (grid cells of columns 0 to 13, rows, columns).
+    // Routes a change notification of a control (the grid cells of columns 0 to 13).
     void OnControlChange(int id);
+    // Routes the end of an edit of a box (the rows and the columns box).
+    void OnControlFinish(int id);
 
     // --- members besides the working layout, in declaration order ---
     int m_beamTypeCombo = 1002;  // the hidden combo box, addressed through the control model
@@ -142,5 +151,8 @@ private:
 
     CTendraDoc* m_document;
     fw::ControlModel m_controls;
+    // The custom grid size the form's cells are laid out for (LayOutCustomGrid).
+    int m_laidOutRows = 0;
+    int m_laidOutColumns = 0;
     form::ChangeNotice m_changes;
 };

@@ -99,6 +99,8 @@ void AppFixture::Type(int id, const QString& keys)
     QTest::keyClicks(edit, keys);
 }
 
+void AppFixture::PressEnter(int id) { QTest::keyClick(Edit(id), Qt::Key_Return); }
+
 void AppFixture::Command(int id) { Frame().Action(id)->trigger(); }
 
 void AppFixture::Click(int id)

@@ -56,6 +56,8 @@ public:
     QLineEdit* Edit(int id) const;
     // The engineer clicks into the box and types `keys`.
     void Type(int id, const QString& keys);
+    // The engineer ends the edit of a box with Enter.
+    void PressEnter(int id);
     void Command(int id);
     // The button of a control, clicked with the mouse.
     void Click(int id);

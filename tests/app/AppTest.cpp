@@ -180,7 +180,9 @@ TEST(Window, CellsFirstShownLaterGetWidgetsInTheTemplatesTabOrder)
     };
     const std::vector<int> before = cellsShown();
     run->Type(ids::kRows, "9");
+    run->PressEnter(ids::kRows);
     run->Type(ids::kColumns, "28");
+    run->PressEnter(ids::kColumns);
     const std::vector<int> after = cellsShown();
     ASSERT_GT(after.size(), before.size());
 
@@ -212,6 +214,28 @@ TEST(Window, CellsFirstShownLaterGetWidgetsInTheTemplatesTabOrder)
     ASSERT_TRUE(std::find(before.begin(), before.end(), entry) == before.end());
     run->Type(entry, "S");
     EXPECT_EQ(model.GetText(entry), "S");
+}
+
+TEST(Window, AGridSizeIsAppliedOnEnterAndAskedAboutWhenItRemovesStrands)
+{
+    auto run = AppFixture::OnExample(kCustom);
+    ASSERT_TRUE(run->Start());
+    run->Type(ids::kRows, "2");
+    run->PressEnter(ids::kRows);
+    ASSERT_TRUE(run->Shown(ids::GridCellId(2, 0)));
+    run->Type(ids::GridCellId(2, 0), "S");
+    run->boxes.clear();
+
+    run->Type(ids::kRows, "1");  // typed only: the grid stays
+    EXPECT_TRUE(run->Shown(ids::GridCellId(2, 0)));
+    EXPECT_TRUE(run->boxes.empty());
+
+    run->PressEnter(ids::kRows);  // answered No
+    ASSERT_EQ(run->boxes.size(), 1u);
+    EXPECT_EQ(run->boxes[0].text, "The new grid size removes strands from the layout.\nChange the grid size anyway?");
+    EXPECT_EQ(run->boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(Text(run->Edit(ids::kRows)), "2");
+    EXPECT_EQ(Text(run->Edit(ids::GridCellId(2, 0))), "S");
 }
 
 TEST(Window, StartFailsWhenTheLayoutFileCannotBeOpened)
