@@ -20,6 +20,8 @@ enum ExitCode : int {
                            // the window could not open the layout file it was given
     kExitUsage = 2,        // the command line was wrong
     kExitWriteFailed = 3,  // the batch run could not write a file (or ran out of memory)
+    kExitLayoutNotRestored = 4,  // the batch run found an input.inp it could not restore (damaged,
+                                 // cut short, another beam type): nothing written, the file kept
     kExitFolderBusy = 5,   // another run of the program kept the program folder past the wait
 };
 

@@ -140,6 +140,9 @@ TEST(BatchRun, AResultFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
 
 TEST(BatchRun, ExitCodesOfARunThatStopsWithoutWriting)
 {
+    const std::string kDamagedLine =
+        "The layout file input.inp could not be read (it is damaged or incomplete). The defaults of the beam type are "
+        "used.\n";
     struct Case {
         const char* name;
         std::function<void(const TempFolder&)> prepare;
@@ -153,6 +156,21 @@ TEST(BatchRun, ExitCodesOfARunThatStopsWithoutWriting)
              StoreLayout(folder, [](CTendraDoc& doc) { doc.m_drapeEndSpacing = std::numeric_limits<double>::quiet_NaN(); });
          },
          shell::kExitRefused, "Enter a number.\n"},
+        // An input.inp that cannot be restored is left as it is, not replaced by the defaults.
+        {"damaged",
+         [](const TempFolder& folder) { StoreLayout(folder, [](CTendraDoc& doc) { doc.FormCell(4) = "SS"; }); },
+         shell::kExitLayoutNotRestored, kDamagedLine},
+        {"cut short",
+         [](const TempFolder& folder) {
+             StoreLayout(folder, [](CTendraDoc& doc) { doc.FormCell(0) = "S"; });
+             folder.Write("input.inp", folder.Read("input.inp").substr(0, 200));
+         },
+         shell::kExitLayoutNotRestored, kDamagedLine},
+        {"other beam type",
+         [](const TempFolder& folder) { StoreLayout(folder, [](CTendraDoc& doc) { doc.m_beamType = 3; }); },
+         shell::kExitLayoutNotRestored,
+         "Beam type in new file does not match beam type specified in Mathcad Document  A new empty document will be "
+         "created\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,5 +184,6 @@ TEST(BatchRun, ExitCodesOfARunThatStopsWithoutWriting)
         EXPECT_EQ(folder.Read("input.inp"), layout);
         for (std::size_t i = 1; i < kRunFiles.size(); ++i)
             EXPECT_FALSE(folder.Exists(kRunFiles[i])) << kRunFiles[i];
+        EXPECT_FALSE(folder.Exists("input.inp.kept"));
     }
 }
