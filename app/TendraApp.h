@@ -50,7 +50,7 @@ private:
     // The title, with the modified mark shown while the layout has unsaved changes.
     void ShowModified();
     std::vector<std::string> LoadRecentFiles() const;
-    void StoreRecentFiles();
+    void StoreRecentFilesWhenChanged();  // the list and the last dialog folder into the settings
 
     QSettings& m_settings;
     QtUi m_ui;

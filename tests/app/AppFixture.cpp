@@ -54,6 +54,7 @@ int AppFixture::Answer(QDialog& dialog)
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
         fileDialogModes.push_back(files->acceptMode());
         fileDialogFilters.push_back(ToLatin1(files->nameFilters().join(';')));
+        fileDialogFolders.push_back(ToUtf8Path(files->directory().absolutePath()) + "/");
         if (filePaths.empty())
             return QDialog::Rejected;
         files->selectFile(QString::fromStdString(filePaths.front()));

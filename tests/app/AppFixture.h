@@ -70,6 +70,7 @@ public:
     std::vector<ShownBox> boxes;
     std::vector<int> fileDialogModes;  // QFileDialog::AcceptMode of each file dialog
     std::vector<std::string> fileDialogFilters;
+    std::vector<std::string> fileDialogFolders;  // where each file dialog started, with a trailing '/'
     std::vector<ShownDialog> dialogs;
     std::deque<int> questionAnswers;   // QMessageBox::StandardButton; empty = No
     std::deque<std::string> filePaths; // empty = cancelled

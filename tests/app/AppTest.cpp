@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -414,6 +415,41 @@ TEST(Window, TheTitleMarksUnsavedChangesOfCellsAndBoxes)
     EXPECT_EQ(run->WindowTitle(), path + " - Tendra Pattern Generator");
     run->Type(ids::kDebondLengthBoxes[3], "12");
     EXPECT_EQ(run->WindowTitle(), path + "* - Tendra Pattern Generator");
+}
+
+TEST(Window, FileDialogsStartInTheProgramFolderThenInTheFolderLastUsed)
+{
+    auto run = AppFixture::OnExample(kTypeIV);
+    ASSERT_TRUE(run->Start());
+    std::filesystem::create_directory(run->folder.File("jobs"));
+    const std::string jobs = run->folder.File("jobs/");
+
+    run->Command(ids::kFileOpen);  // cancelled: no folder used
+    run->filePaths.push_back(jobs + "girder.inp");
+    run->Command(ids::kFileSaveAs);
+    run->Command(ids::kFileOpen);
+    QAction* exportAction = nullptr;
+    for (QAction* action : FileMenu(run->Frame())->actions())
+        if (action->objectName() == QStringLiteral("ExportSectionPicture"))
+            exportAction = action;
+    ASSERT_NE(exportAction, nullptr);
+    exportAction->trigger();
+    EXPECT_EQ(run->fileDialogFolders, (std::vector<std::string>{run->folder.Path(), run->folder.Path(), jobs, jobs}));
+
+    // Remembered with the recent files: the next run starts there too.
+    EXPECT_EQ(run->settings->value("Recent File List/Last Folder").toString().toStdString(), jobs);
+    AppFixture next;
+    next.settings = std::make_unique<QSettings>(run->settings->fileName(), QSettings::IniFormat);
+    CTendraApp again(*next.settings);
+    std::vector<std::string> folders;
+    again.Ui().SetDialogRunner([&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+            folders.push_back(files->directory().absolutePath().toStdString() + "/");
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(again.InitInstance(run->folder.Path(), std::nullopt));
+    again.MainFrame()->Action(ids::kFileOpen)->trigger();
+    EXPECT_EQ(folders, std::vector<std::string>{jobs});
 }
 
 TEST(Window, OpenLoadsTheFileIntoTheFormAndTheTitle)
