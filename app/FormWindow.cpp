@@ -83,6 +83,7 @@ QWidget* FormWindow::Create(std::size_t index)
         edit->setValidator(QtChild<LimitValidator>(m_model, id, edit));
         QObject::connect(edit, &QLineEdit::textEdited, this,
                          [this, id](const QString& text) { m_model.UserEditText(id, ToLatin1(text)); });
+        QObject::connect(edit, &QLineEdit::editingFinished, this, [this, id] { m_model.UserFinishEdit(id); });
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QObject::connect(button, &QPushButton::clicked, this, [this, id] {
             if (m_onCommand)

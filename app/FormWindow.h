@@ -1,7 +1,7 @@
 #pragma once
 // The form on screen: one widget per control of the form's dialog template, mirroring the control
-// model (text, shown, enabled, check, selection) and reporting the engineer's own edits and button
-// clicks back. It holds no rule: everything it shows comes from the model.
+// model (text, shown, enabled, check, selection) and reporting the engineer's own edits, the end
+// of each edit (Enter, or leaving the box) and button clicks back. It holds no rule: everything it shows comes from the model.
 //
 // A control the model keeps hidden gets its widget only when the model first shows it: a beam
 // type shows fewer than a third of the 189 grid cells, and creating the rest would double the

@@ -121,12 +121,10 @@ std::optional<std::string> AskExportPath(QtUi& ui)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({QString::fromLatin1(kPngFilter), QString::fromLatin1(kPdfFilter)});
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (ui.RunDialog(dialog) != QDialog::Accepted)
+    const std::optional<std::string> chosen = ui.RunFileDialog(dialog);
+    if (!chosen)
         return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.front().isEmpty())
-        return std::nullopt;
-    QString path = files.front();
+    QString path = FromUtf8Path(*chosen);
     if (!IsPdf(path) && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         path += dialog.selectedNameFilter() == QString::fromLatin1(kPdfFilter) ? QStringLiteral(".pdf") : QStringLiteral(".png");
     return ToUtf8Path(path);

@@ -7,18 +7,6 @@
 #include <QMessageBox>
 #include <QWidget>
 
-namespace {
-
-std::optional<std::string> ChosenFile(const QFileDialog& dialog)
-{
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.front().isEmpty())
-        return std::nullopt;
-    return ToUtf8Path(files.front());
-}
-
-} // namespace
-
 QtUi::QtUi() : m_runner([](QDialog& dialog) { return dialog.exec(); }) {}
 
 QWidget* QtUi::Parent() const
@@ -35,6 +23,21 @@ void QtUi::ShowMessage(const std::string& text)
     RunDialog(box);
 }
 
+std::optional<std::string> QtUi::RunFileDialog(QFileDialog& dialog) const
+{
+    if (m_startFolder)
+        dialog.setDirectory(FromUtf8Path(m_startFolder()));
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty())
+        return std::nullopt;
+    const std::string chosen = ToUtf8Path(files.front());
+    if (m_chosen)
+        m_chosen(chosen);
+    return chosen;
+}
+
 void QtUi::FocusControl(int controlId)
 {
     if (m_focus)
@@ -47,9 +50,7 @@ std::optional<std::string> QtUi::AskSavePath()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (RunDialog(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return ChosenFile(dialog);
+    return RunFileDialog(dialog);
 }
 
 std::optional<std::string> QtUi::AskOpenPath()
@@ -60,9 +61,7 @@ std::optional<std::string> QtUi::AskOpenPath()
     // Every file, with or without an extension: a pattern of "*.*" would hide names without a dot.
     dialog.setNameFilter(QStringLiteral("All Files (*)"));
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (RunDialog(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return ChosenFile(dialog);
+    return RunFileDialog(dialog);
 }
 
 fw::SaveChangesAnswer QtUi::AskSaveChanges(const std::string& title)
@@ -80,6 +79,17 @@ fw::SaveChangesAnswer QtUi::AskSaveChanges(const std::string& title)
     default:
         return fw::SaveChangesAnswer::Cancel;
     }
+}
+
+bool QtUi::AskYesNo(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, FromLatin1(shell::AppTitle()), ControlText(text),
+                    QMessageBox::Yes | QMessageBox::No, Parent());
+    // Enter and Escape both keep things as they are: the change needs a deliberate Yes.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setWindowModality(Qt::ApplicationModal);
+    return RunDialog(box) == QMessageBox::Yes;
 }
 
 void QtUi::CloseMainWindow()

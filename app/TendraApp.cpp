@@ -22,6 +22,8 @@
 namespace {
 
 const QString kRecentGroup = QStringLiteral("Recent File List");
+// Beside the files: the folder the file dialogs last used.
+const QString kLastFolderKey = QStringLiteral("Recent File List/Last Folder");
 
 QString RecentKey(std::size_t index) { return QStringLiteral("File%1").arg(index + 1); }
 
@@ -34,6 +36,7 @@ CTendraApp::~CTendraApp()
     m_ui.SetWindow(nullptr);
     m_ui.SetFocusHandler(nullptr);
     m_ui.SetCloseHandler(nullptr);
+    m_ui.SetDialogFolder(nullptr, nullptr);
     m_form = nullptr;
     m_picture = nullptr;
     m_frame.reset();  // the form stops observing the view before the session goes
@@ -44,8 +47,14 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
     const std::vector<std::string> recentFiles = LoadRecentFiles();
 
     m_session = std::make_unique<shell::Session>(m_ui, programFolder);
-    m_session->RecentFiles().Assign(recentFiles);
+    m_session->RecentFiles().Assign(recentFiles, ToUtf8Path(m_settings.value(kLastFolderKey).toString()));
     m_storedRecentRevision = m_session->RecentFiles().Revision();
+    // The file dialogs start in the program folder, then in the folder last used.
+    m_ui.SetDialogFolder([this] { return m_session->RecentFiles().DialogFolder(m_session->Document().m_programFolder); },
+                         [this](const std::string& chosen) {
+                             m_session->RecentFiles().UseFolderOf(chosen);
+                             StoreRecentFilesWhenChanged();
+                         });
 
     // The document, its hand-over messages and the form's initial update come before any window:
     // the form then creates the widgets of the controls the beam type shows, and no others.
@@ -122,11 +131,8 @@ void CTendraApp::AfterCommand()
         return;
     ShowModified();
     ShowUndoRedo();
+    StoreRecentFilesWhenChanged();
     const shell::RecentFileList& recent = m_session->RecentFiles();
-    if (m_storedRecentRevision != recent.Revision()) {
-        StoreRecentFiles();
-        m_storedRecentRevision = recent.Revision();
-    }
     if (m_shownRecentRevision != recent.Revision()) {
         m_frame->SetRecentFiles(recent.Entries());
         m_shownRecentRevision = recent.Revision();
@@ -142,13 +148,17 @@ std::vector<std::string> CTendraApp::LoadRecentFiles() const
     return paths;
 }
 
-void CTendraApp::StoreRecentFiles()
+void CTendraApp::StoreRecentFilesWhenChanged()
 {
-    const std::vector<std::string>& entries = m_session->RecentFiles().Entries();
+    const shell::RecentFileList& recent = m_session->RecentFiles();
+    if (m_storedRecentRevision == recent.Revision())
+        return;
+    m_storedRecentRevision = recent.Revision();
     m_settings.remove(kRecentGroup);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        m_settings.setValue(kRecentGroup + '/' + RecentKey(i),
-                            FromUtf8Path(entries[i]));
+    for (std::size_t i = 0; i < recent.Entries().size(); ++i)
+        m_settings.setValue(kRecentGroup + '/' + RecentKey(i), FromUtf8Path(recent.Entries()[i]));
+    if (!recent.LastFolder().empty())
+        m_settings.setValue(kLastFolderKey, FromUtf8Path(recent.LastFolder()));
     m_settings.sync();
 }
 

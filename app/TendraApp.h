@@ -54,7 +54,7 @@ private:
     // Edit > Undo and Redo as the history names them.
     void ShowUndoRedo();
     std::vector<std::string> LoadRecentFiles() const;
-    void StoreRecentFiles();
+    void StoreRecentFilesWhenChanged();  // the list and the last dialog folder into the settings
 
     QSettings& m_settings;
     QtUi m_ui;

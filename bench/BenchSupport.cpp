@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -83,8 +84,10 @@ namespace {
 // row and draped strands in the top rows of the centre column.
 void FillCustom(Form& form)
 {
-    form.View().Controls().UserEditText(ids::kRows, "9");
-    form.View().Controls().UserEditText(ids::kColumns, "28");
+    for (const auto& [box, size] : {std::pair(ids::kRows, "9"), std::pair(ids::kColumns, "28")}) {
+        form.View().Controls().UserEditText(box, size);
+        form.View().Controls().UserFinishEdit(box);
+    }
     for (int row = 1; row <= 9; ++row)
         for (int column = 0; column < CTendraView::kRuleColumns; ++column) {
             if (!form.View().Controls().IsShown(ids::GridCellId(row, column)))

@@ -23,6 +23,7 @@ public:
     std::optional<std::string> AskSavePath() override { return std::nullopt; }
     std::optional<std::string> AskOpenPath() override { return std::nullopt; }
     fw::SaveChangesAnswer AskSaveChanges(const std::string&) override { return fw::SaveChangesAnswer::No; }
+    bool AskYesNo(const std::string&) override { return false; }
     void AddToRecentFileList(const std::string&) override {}
     void CloseMainWindow() override {}
 };

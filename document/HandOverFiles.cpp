@@ -58,11 +58,16 @@ int CTendraDoc::ReadHandOverFiles()
 
     // The layout of the previous run, or the defaults of the requested beam type. A layout file
     // that cannot be read whole does not stop the program: the engineer is told, the defaults
-    // are used and the file is left for inspection.
+    // are used and the file is left for inspection. A layout of another beam type is loaded as
+    // the defaults, with its own message (Serialize).
     bool restored = false;
     if (m_folder.Exists("input.inp")) {
-        if (std::optional<std::string> bytes = m_folder.ReadWhole("input.inp", fw::kMaxLayoutFileBytes)) {
+        fw::ReadFailure failure = fw::ReadFailure::None;
+        std::optional<std::string> bytes = m_folder.ReadWhole("input.inp", fw::kMaxLayoutFileBytes, &failure);
+        bool otherType = false;
+        if (bytes) {
             try {
+                otherType = fw::Archive::ForLoading(bytes->substr(0, 4)).ReadInt() != m_requestedBeamType;
                 fw::Archive archive = fw::Archive::ForLoading(std::move(*bytes));
                 Serialize(archive);
                 restored = true;
@@ -72,6 +77,9 @@ int CTendraDoc::ReadHandOverFiles()
         }
         if (!restored)
             GetUi().ShowMessage(kDamagedInputMessage);
+        // A folder or a device of that name holds no layout; a file that gave none is kept.
+        m_unrestoredLayout = (!restored || otherType) && (bytes || failure == fw::ReadFailure::TooLarge ||
+                                                          failure == fw::ReadFailure::Unreadable);
     }
     if (!restored) {
         m_beamType = m_requestedBeamType;

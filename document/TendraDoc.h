@@ -44,7 +44,8 @@ public:
     static constexpr int kDrapedKind = 11;
 
     // Shown at start-up when input.inp exists but cannot be read as a whole layout; the program
-    // then goes on with the defaults of the requested beam type and leaves the file as it is.
+    // then goes on with the defaults of the requested beam type and leaves the file as it is
+    // (kept beside it before anything replaces it: KeepUnrestoredLayout).
     static constexpr const char* kDamagedInputMessage =
         "The layout file input.inp could not be read (it is damaged or incomplete).\n"
         "The defaults of the beam type are used.";
@@ -66,6 +67,17 @@ public:
     // --- hand-over files ---
     int ReadHandOverFiles();
     int ReadOutline();
+
+    // --- a stored layout that could not be restored ---
+    // True after a start-up on an input.inp that is a file but could not be restored (damaged,
+    // cut short, of another beam type than beam.dat names, too large to be a layout): the
+    // defaults took its place, and the file must outlive them. The run without a window then
+    // writes nothing; in the window the first write that replaces it keeps it first.
+    bool HasUnrestoredLayout() const { return m_unrestoredLayout; }
+    // Copies input.inp to the first free name of input.inp.kept, input.inp.kept2, ... (an older
+    // kept copy is never replaced) and tells the engineer where it went; afterwards input.inp may
+    // be replaced. Throws fw::FileError when it cannot be kept: then nothing may replace it.
+    void KeepUnrestoredLayout();
 
     // --- layout archive and saves (throw fw::FileError when the file cannot be written) ---
     void Serialize(fw::Archive& archive) override;
@@ -112,6 +124,10 @@ public:
     std::array<double, 300> m_locations{};
     int m_locationCount = 0;
 
+protected:
+    // Every save: one that replaces the unrestored input.inp keeps it first.
+    void WriteTo(const std::string& path) override;
+
 private:
     // A result writer could not create its file: tell the engineer and count it.
     void ReportWriteFailure(const char* message);
@@ -119,6 +135,7 @@ private:
     void PutResultFilesInPlace(fw::FileSet& set);
 
     int m_failedResultFiles = 0;
+    bool m_unrestoredLayout = false;
     fw::Folder m_folder;
     fw::FileSet* m_resultSet = nullptr;  // the set of the result run under way
 };

@@ -18,16 +18,18 @@ void CTendraView::OnControlChange(int id)
     // and only when the rule accepts the code.
     if (!cell)
         GetDocument().SetModifiedFlag(true);
-    if (id == ids::kRows) {
-        OnRowsChange();
-        return;
-    }
-    if (id == ids::kColumns) {
-        OnColumnsChange();
-        return;
-    }
+    // A grid size is applied when its box is finished (OnControlFinish), not at every key.
     if (cell && column < kRuleColumns)
         OnGridCellChange(row, column);
+}
+
+void CTendraView::OnControlFinish(int id)
+{
+    if (id != ids::kRows && id != ids::kColumns)
+        return;
+    // The size laid out joins the keystrokes that typed it: one undo step.
+    form::UndoStep step(*this, form::EditStepName(id, Controls().GetText(id)), id);
+    OnGridSizeFinish();
 }
 
 bool CTendraView::OnCommand(int id)

@@ -8,9 +8,14 @@ CTendraView::ContinueResult CTendraView::OnContinue()
 {
     CTendraDoc& doc = GetDocument();
 
-    // A box that cannot be read has been reported by the exchange; the check runs on what the
-    // members then hold.
-    UpdateData(true);
+    // A box that cannot be read stops Continue as the input check does: the exchange has shown
+    // its message and put the focus on the box, and the members after it were never read, so
+    // nothing that follows may store or write them.
+    if (!UpdateData(true))
+        return ContinueResult::Refused;
+    // A grid size typed but not yet applied (its box still has the focus) is applied first, as
+    // leaving the box would: the size stored always belongs to the grid stored.
+    ApplyGridSize();
     if (!ValidateInputs())
         return ContinueResult::Refused;
 
@@ -38,6 +43,7 @@ void CTendraView::OnEnableAllStrands()
 void CTendraView::OnFileSave()
 {
     UpdateData(true);
+    ApplyGridSize();
     TransferFormToDocument();
     GetDocument().SaveLayout();
 }
@@ -46,6 +52,7 @@ bool CTendraView::SaveModified()
 {
     if (GetDocument().IsModified()) {
         UpdateData(true);
+        ApplyGridSize();
         TransferFormToDocument();
     }
     return GetDocument().SaveModified();
@@ -54,6 +61,7 @@ bool CTendraView::SaveModified()
 void CTendraView::OnFileSaveAs()
 {
     UpdateData(true);
+    ApplyGridSize();
     TransferFormToDocument();
     GetDocument().SaveLayoutAs();
 }

@@ -13,6 +13,7 @@ CTendraView::CTendraView(CTendraDoc& document)
     m_columns = 1;
     m_rows = 1;
     m_controls.SetChangeHandler([this](int id) { OnControlChange(id); });
+    m_controls.SetFinishHandler([this](int id) { OnControlFinish(id); });
     m_document->AddView(this);
 }
 

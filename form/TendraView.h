@@ -82,8 +82,15 @@ public:
     // Gives back the length box of every debond group the working grid uses.
     void EnableDebondBoxesOfGrid();
     void LayOutCustomGrid(int rows, int columns);
-    void OnRowsChange();
-    void OnColumnsChange();
+    // The engineer finished an edit of the rows or the columns box (Enter, or leaving it): the
+    // size typed is applied once, as ApplyGridSize does. Typing alone changes no layout.
+    void OnGridSizeFinish();
+    // The size the form's members hold (read from the boxes) becomes the custom grid's size, when
+    // it differs from the one laid out. The codes that fit the new size stay, mirrored about its
+    // centre; when any strand would go, the engineer is asked first, and No (or a size out of
+    // range) puts the laid-out size back in the boxes. Afterwards the strand count, the debond
+    // group counts with their boxes and the draped strands agree with the grid.
+    void ApplyGridSize();
     void OnFileNew();
 
     // --- cell rules ---
@@ -112,7 +119,7 @@ public:
     void TransferFormToDocument();
     // The drape end depth in the document's units (feet where the form shows inches).
     double DocumentDrapeEndDepth() const;
-    // Refused: the input check failed. StoreFailed: input.inp could not be stored (nothing else
+    // Refused: a box could not be read, or the input check failed. StoreFailed: input.inp could not be stored (nothing else
     // written). Completed: every file written. CompletedWithFailures: the run went on past a
     // result file that could not be created (the writers reported which).
     enum class ContinueResult { Refused, StoreFailed, Completed, CompletedWithFailures };
@@ -129,8 +136,10 @@ public:
     // Routes a command or button identifier; false when the view does not handle it. Framework
     // errors of a command (a file that cannot be written) are reported through the Ui here.
     bool OnCommand(int id);
-    // Routes a change notification of a control (grid cells of columns 0 to 13, rows, columns).
+    // Routes a change notification of a control (the grid cells of columns 0 to 13).
     void OnControlChange(int id);
+    // Routes the end of an edit of a box (the rows and the columns box).
+    void OnControlFinish(int id);
 
     // --- members besides the working layout, in declaration order ---
     int m_beamTypeCombo = 1002;  // the hidden combo box, addressed through the control model
@@ -150,6 +159,9 @@ public:
     bool m_drapeEnabled = false;
     bool m_metric = false;
     double m_centreLine = 0.0;
+    // The custom grid size the form's cells are laid out for (LayOutCustomGrid).
+    int m_laidOutRows = 0;
+    int m_laidOutColumns = 0;
 
 private:
     // Runs a paste or a clear of a block as one undo step and shows its effects, with one message

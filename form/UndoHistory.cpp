@@ -35,6 +35,8 @@ struct UndoHistory::State {
     double beamLength = 0.0;       // ft, m
     double bearingDistance = 0.0;  // in, m
     double centreLine = 0.0;
+    int laidOutRows = 0;     // the custom grid size the cells are laid out for
+    int laidOutColumns = 0;
     bool drapeEnabled = false;
     std::vector<ControlState> controls;  // by m_ids
 
@@ -61,6 +63,7 @@ bool SameRest(const CTendraView& view, const State& state)
     const CTendraDoc& doc = view.GetDocument();
     return view.Working() == state.layout && view.m_beamLength == state.beamLength &&
            view.m_bearingDistance == state.bearingDistance && view.m_centreLine == state.centreLine &&
+           view.m_laidOutRows == state.laidOutRows && view.m_laidOutColumns == state.laidOutColumns &&
            view.m_drapeEnabled == state.drapeEnabled && doc.GetPathName() == state.pathName &&
            doc.GetTitle() == state.title;
 }
@@ -80,6 +83,8 @@ void Capture(const CTendraView& view, const std::vector<int>& ids, State& state)
     state.beamLength = view.m_beamLength;
     state.bearingDistance = view.m_bearingDistance;
     state.centreLine = view.m_centreLine;
+    state.laidOutRows = view.m_laidOutRows;
+    state.laidOutColumns = view.m_laidOutColumns;
     state.drapeEnabled = view.m_drapeEnabled;
     state.controls.resize(ids.size());
     const fw::ControlModel& model = view.Controls();
@@ -184,6 +189,8 @@ void UndoHistory::Apply(std::size_t position)
     m_view.m_beamLength = target.beamLength;
     m_view.m_bearingDistance = target.bearingDistance;
     m_view.m_centreLine = target.centreLine;
+    m_view.m_laidOutRows = target.laidOutRows;
+    m_view.m_laidOutColumns = target.laidOutColumns;
     m_view.m_drapeEnabled = target.drapeEnabled;
     if (crossed.changesDocument) {
         doc.SetPathName(target.pathName);

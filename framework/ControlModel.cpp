@@ -175,9 +175,22 @@ void ControlModel::UserEditText(int id, const std::string& text)
         return;
     control.text = accepted;
     control.showsNumber = false;
+    control.edited = true;
     if (cut)
         Changed(id);  // the screen shows what the box took, not what was offered
     RaiseChange(id);
+}
+
+void ControlModel::UserFinishEdit(int id)
+{
+    Control& control = Mutable(id);
+    if (!control.edited || NotificationsSuppressed())
+        return;
+    // Cleared first: a finish reported while the handler runs (its question took the focus) is
+    // no new edit.
+    control.edited = false;
+    if (m_finishHandler)
+        m_finishHandler(id);
 }
 
 } // namespace fw

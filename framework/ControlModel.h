@@ -1,12 +1,17 @@
 #pragma once
 // The state of a form's controls, keyed by identifier: text, shown, enabled, radio check, combo
 // selection and the input limit of edit controls. The form's logic reads and writes only this model; the screen mirrors it (through
-// Observer) and reports the engineer's edits back (UserEditText).
+// Observer) and reports the engineer's edits back (UserEditText), and the end of an edit (UserFinishEdit).
 //
 // Change notifications: a change of an edit control's text raises the change handler, as typing
 // does, unless notifications are suppressed (ScopedSuppression, held by the form's UpdateData for
 // its whole run). So the program's own exchanges never run a rule, and the screen can report
 // every edit without knowing who made it.
+//
+// Finish notifications: when the engineer ends an edit of a box (Enter, or leaving it) the finish
+// handler runs once, and only when the engineer changed the text since the last finish. So a box
+// passed through without typing, or left again while a question of the handler takes the focus
+// away, finishes nothing.
 #include "framework/DialogTemplate.h"
 
 #include <cstddef>
@@ -33,6 +38,7 @@ public:
         // the same number again needs no formatting.
         bool showsNumber = false;
         double number = 0.0;
+        bool edited = false;     // edit controls: the engineer changed the text since the last finish
     };
 
     // Screen side: told after any change of a control's state.
@@ -85,9 +91,14 @@ public:
     // The engineer changed an edit's text (typing, deleting, pasting). Input beyond the edit's
     // limit is dropped, as the box would refuse it.
     void UserEditText(int id, const std::string& text);
+    // The engineer finished an edit (Enter, or the box lost the focus): raises the finish handler
+    // when the text was edited since the last finish. While notifications are suppressed the edit
+    // stays open, to be finished later.
+    void UserFinishEdit(int id);
 
     using ChangeHandler = std::function<void(int id)>;
     void SetChangeHandler(ChangeHandler handler) { m_changeHandler = std::move(handler); }
+    void SetFinishHandler(ChangeHandler handler) { m_finishHandler = std::move(handler); }
     void SetObserver(Observer* observer) { m_observer = observer; }
 
     bool NotificationsSuppressed() const { return m_suppressed > 0; }
@@ -131,6 +142,7 @@ private:
     std::vector<int> m_orderSlots;     // the slot of each entry of m_order
     std::vector<std::size_t> m_firstPosition;  // by slot: where its identifier first stands in m_order
     ChangeHandler m_changeHandler;
+    ChangeHandler m_finishHandler;
     Observer* m_observer = nullptr;
     int m_suppressed = 0;
 };

@@ -59,7 +59,8 @@ public:
 protected:
     // Serializes the document and replaces the file at `path` with the bytes as a whole; throws
     // FileError (the old file untouched) when that fails. Flags and title are left to the caller.
-    void WriteTo(const std::string& path);
+    // Every save goes through here.
+    virtual void WriteTo(const std::string& path);
 
 private:
     bool StoreTo(const std::string& path);

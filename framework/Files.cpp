@@ -158,4 +158,10 @@ std::string AbsolutePath(const std::string& path)
     return ec ? path : Utf8Of(absolute.lexically_normal());
 }
 
+bool SameFile(const std::string& first, const std::string& second)
+{
+    std::error_code ec;
+    return fs::equivalent(PathOf(first), PathOf(second), ec) && !ec;
+}
+
 } // namespace fw

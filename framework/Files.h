@@ -72,5 +72,7 @@ std::string FolderOf(const std::string& path);
 std::string FileNameOf(const std::string& path);
 // `path` made absolute against the current folder and normalised; unchanged when that fails.
 std::string AbsolutePath(const std::string& path);
+// Whether both paths name one existing file, however they spell it (case, links, relative parts).
+bool SameFile(const std::string& first, const std::string& second);
 
 } // namespace fw

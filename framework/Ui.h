@@ -28,6 +28,8 @@ public:
     virtual std::optional<std::string> AskOpenPath() = 0;
     // "Save changes to <title>?" with Yes, No and Cancel.
     virtual SaveChangesAnswer AskSaveChanges(const std::string& title) = 0;
+    // A question with Yes and No, No being the answer that changes nothing; true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
     virtual void AddToRecentFileList(const std::string& path) = 0;
     // Ask the shell to close the main window (which ends the program).
     virtual void CloseMainWindow() = 0;

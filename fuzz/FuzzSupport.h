@@ -17,7 +17,8 @@ namespace fuzz {
 // The program folder of a fuzz target: one scratch folder in memory for the whole run.
 const TempFolder& Folder();
 
-// Counts messages and focus changes; every dialog is cancelled, unless a save path is queued.
+// Counts messages and focus changes; every dialog is cancelled, unless a save path is queued. A
+// Yes/No question is answered Yes, so that what it guards is tried as well.
 class QuietUi : public fw::Ui {
 public:
     void ShowMessage(const std::string& text) override
@@ -29,6 +30,7 @@ public:
     std::optional<std::string> AskSavePath() override;
     std::optional<std::string> AskOpenPath() override { return std::nullopt; }
     fw::SaveChangesAnswer AskSaveChanges(const std::string&) override { return fw::SaveChangesAnswer::No; }
+    bool AskYesNo(const std::string&) override { return true; }
     void AddToRecentFileList(const std::string&) override {}
     void CloseMainWindow() override { ++closeRequests; }
 

@@ -116,10 +116,15 @@ public:
             TypeCell(row, column, text);
             break;
         }
-        case 2:
-            if (Type(in.Byte() % 2 == 0 ? ids::kRows : ids::kColumns, kSizes[in.Byte() % kSizes.size()]))
+        case 2: {
+            // A size is applied when the engineer leaves its box.
+            const int box = in.Byte() % 2 == 0 ? ids::kRows : ids::kColumns;
+            if (Type(box, kSizes[in.Byte() % kSizes.size()])) {
+                m_view->Controls().UserFinishEdit(box);
                 Rebase();
+            }
             break;
+        }
         case 3:
             m_view->OnCommand(ids::kEnableAllStrands);
             Rebase();

@@ -44,6 +44,9 @@ private:
 void CTendraDoc::WriteResultFiles()
 {
     ResultRun run(*this, m_resultSet);
+    // An input.inp that could not be restored is kept before the run replaces it; when it cannot
+    // be kept the FileError leaves here and nothing is written.
+    KeepUnrestoredLayout();
     // The layout first: when it cannot be stored the FileError leaves here and no result file is
     // touched.
     run.Set().Stage("input.inp", StoredBytes());

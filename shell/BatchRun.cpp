@@ -18,6 +18,8 @@ int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::millisec
     try {
         Session session(ui, std::move(folder));
         session.Start(std::nullopt);
+        if (session.Document().HasUnrestoredLayout())
+            return kExitLayoutNotRestored;
         switch (session.View().OnContinue()) {
         case CTendraView::ContinueResult::Completed:
             return kExitCompleted;

@@ -11,7 +11,9 @@ namespace shell {
 
 // Starts on the hand-over files of `programFolder`, shows every message through `ui` and
 // presses Continue. The exit code: kExitCompleted when every file was written, kExitRefused when
-// the input check refused the form, kExitWriteFailed when a file could not be written.
+// a box could not be read or the input check refused the form, kExitWriteFailed when a file could
+// not be written, kExitLayoutNotRestored (before Continue, nothing written) when input.inp is
+// there but could not be restored: the defaults must not replace it unseen.
 // The folder's lock is held from start to end: while another run holds it, this one waits up to
 // `lockWait` and then gives up with kExitFolderBusy, having read and written nothing.
 int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait = fw::kRunLockWait);

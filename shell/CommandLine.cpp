@@ -137,8 +137,10 @@ std::string HelpText()
            "  --version     show the version\n"
            "\n"
            "Exit status of --batch: 0 every file written, 1 the input check refused the form\n"
-           "(nothing written), 2 wrong command line, 3 a file could not be written, 5 another\n"
-           "run of the program kept the folder busy for 5 seconds (nothing read or written).\n";
+           "(nothing written), 2 wrong command line, 3 a file could not be written, 4 input.inp\n"
+           "could not be restored (damaged, cut short or of another beam type; nothing written,\n"
+           "input.inp left as it is), 5 another run of the program kept the folder busy for\n"
+           "5 seconds (nothing read or written).\n";
 }
 
 std::string VersionText() { return std::string("tendra (Tendra Pattern Generator) ") + TENDRA_VERSION + "\n"; }

@@ -15,10 +15,13 @@ namespace shell {
 // Exit codes of the program.
 enum ExitCode : int {
     kExitCompleted = 0,    // the window closed, or the batch run wrote every file
-    kExitRefused = 1,      // the batch run's input check refused the form (nothing written);
+    kExitRefused = 1,      // the batch run could not read a box of the form, or its input check
+                           // refused the form (nothing written);
                            // the window could not open the layout file it was given
     kExitUsage = 2,        // the command line was wrong
     kExitWriteFailed = 3,  // the batch run could not write a file (or ran out of memory)
+    kExitLayoutNotRestored = 4,  // the batch run found an input.inp it could not restore (damaged,
+                                 // cut short, another beam type): nothing written, the file kept
     kExitFolderBusy = 5,   // another run of the program kept the program folder past the wait
 };
 

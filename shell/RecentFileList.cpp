@@ -54,8 +54,18 @@ void RecentFileList::Remove(std::size_t index)
     ++m_revision;
 }
 
-void RecentFileList::Assign(const std::vector<std::string>& paths)
+void RecentFileList::UseFolderOf(const std::string& path)
 {
+    const std::string folder = path.empty() ? std::string() : fw::FolderOf(fw::AbsolutePath(path));
+    if (folder.empty() || folder == m_lastFolder)
+        return;
+    m_lastFolder = folder;
+    ++m_revision;
+}
+
+void RecentFileList::Assign(const std::vector<std::string>& paths, const std::string& lastFolder)
+{
+    m_lastFolder = lastFolder.empty() ? std::string() : fw::WithTrailingSeparator(lastFolder);
     m_entries.clear();
     for (const std::string& path : paths) {
         if (m_entries.size() == kSize)

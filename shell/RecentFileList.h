@@ -1,5 +1,6 @@
 #pragma once
-// The recent-file list: the last 4 layout files opened or saved, most recent first.
+// The recent-file list: the last 4 layout files opened or saved, most recent first, and the folder
+// the file dialogs start in: the program folder, until a dialog chose a file in another folder.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -16,10 +17,20 @@ public:
     void Add(const std::string& path);
     void Remove(std::size_t index);
     // Entries read back from the settings: empty and repeated entries are dropped, and at most
-    // kSize are kept.
-    void Assign(const std::vector<std::string>& paths);
+    // kSize are kept. `lastFolder` is the folder last used in a file dialog ("" for none).
+    void Assign(const std::vector<std::string>& paths, const std::string& lastFolder = {});
 
     const std::vector<std::string>& Entries() const { return m_entries; }
+
+    // A file dialog (Open, Save As, Export) chose `path`: the next dialog starts in its folder.
+    void UseFolderOf(const std::string& path);
+    // The folder last used in a file dialog ("" before the first use), with its separator.
+    const std::string& LastFolder() const { return m_lastFolder; }
+    // Where a file dialog starts: the folder last used, else `programFolder`.
+    const std::string& DialogFolder(const std::string& programFolder) const
+    {
+        return m_lastFolder.empty() ? programFolder : m_lastFolder;
+    }
     // Counts the changes, so the screen knows when to store and redraw the list.
     unsigned Revision() const { return m_revision; }
 
@@ -29,6 +40,7 @@ public:
 
 private:
     std::vector<std::string> m_entries;
+    std::string m_lastFolder;
     unsigned m_revision = 0;
 };
 

@@ -27,6 +27,7 @@ public:
     std::optional<std::string> AskSavePath() override { return m_ui.AskSavePath(); }
     std::optional<std::string> AskOpenPath() override { return m_ui.AskOpenPath(); }
     fw::SaveChangesAnswer AskSaveChanges(const std::string& title) override { return m_ui.AskSaveChanges(title); }
+    bool AskYesNo(const std::string& text) override { return m_ui.AskYesNo(text); }
     void AddToRecentFileList(const std::string& path) override
     {
         m_recent.Add(path);

@@ -11,4 +11,10 @@ void StreamUi::ShowMessage(const std::string& text)
     m_out << OneLine(text) << std::endl;
 }
 
+bool StreamUi::AskYesNo(const std::string& text)
+{
+    m_out << OneLine(text) << " No (asked without a window: nothing is changed)" << std::endl;
+    return false;
+}
+
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 // The Ui of the run without a window: every message goes to a stream (standard error) as one
-// line, dialogs are cancelled and the save question is answered No.
+// line, dialogs are cancelled and the save question is answered No. A Yes/No question is printed
+// with its answer, No (which changes nothing): no one is there to answer it.
 #include "framework/Ui.h"
 
 #include <iosfwd>
@@ -16,6 +17,7 @@ public:
     std::optional<std::string> AskSavePath() override { return std::nullopt; }
     std::optional<std::string> AskOpenPath() override { return std::nullopt; }
     fw::SaveChangesAnswer AskSaveChanges(const std::string&) override { return fw::SaveChangesAnswer::No; }
+    bool AskYesNo(const std::string& text) override;
     void AddToRecentFileList(const std::string&) override {}
     void CloseMainWindow() override { m_closeRequested = true; }
 

@@ -54,6 +54,7 @@ int AppFixture::Answer(QDialog& dialog)
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
         fileDialogModes.push_back(files->acceptMode());
         fileDialogFilters.push_back(ToLatin1(files->nameFilters().join(';')));
+        fileDialogFolders.push_back(ToUtf8Path(files->directory().absolutePath()) + "/");
         if (filePaths.empty())
             return QDialog::Rejected;
         files->selectFile(QString::fromStdString(filePaths.front()));
@@ -98,6 +99,8 @@ void AppFixture::Type(int id, const QString& keys)
     edit->selectAll();
     QTest::keyClicks(edit, keys);
 }
+
+void AppFixture::PressEnter(int id) { QTest::keyClick(Edit(id), Qt::Key_Return); }
 
 void AppFixture::Command(int id) { Frame().Action(id)->trigger(); }
 

@@ -56,6 +56,8 @@ public:
     QLineEdit* Edit(int id) const;
     // The engineer clicks into the box and types `keys`.
     void Type(int id, const QString& keys);
+    // The engineer ends the edit of a box with Enter.
+    void PressEnter(int id);
     void Command(int id);
     // The button of a control, clicked with the mouse.
     void Click(int id);
@@ -68,6 +70,7 @@ public:
     std::vector<ShownBox> boxes;
     std::vector<int> fileDialogModes;  // QFileDialog::AcceptMode of each file dialog
     std::vector<std::string> fileDialogFilters;
+    std::vector<std::string> fileDialogFolders;  // where each file dialog started, with a trailing '/'
     std::vector<ShownDialog> dialogs;
     std::deque<int> questionAnswers;   // QMessageBox::StandardButton; empty = No
     std::deque<std::string> filePaths; // empty = cancelled

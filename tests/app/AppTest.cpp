@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -182,7 +183,9 @@ TEST(Window, CellsFirstShownLaterGetWidgetsInTheTemplatesTabOrder)
     };
     const std::vector<int> before = cellsShown();
     run->Type(ids::kRows, "9");
+    run->PressEnter(ids::kRows);
     run->Type(ids::kColumns, "28");
+    run->PressEnter(ids::kColumns);
     const std::vector<int> after = cellsShown();
     ASSERT_GT(after.size(), before.size());
 
@@ -214,6 +217,28 @@ TEST(Window, CellsFirstShownLaterGetWidgetsInTheTemplatesTabOrder)
     ASSERT_TRUE(std::find(before.begin(), before.end(), entry) == before.end());
     run->Type(entry, "S");
     EXPECT_EQ(model.GetText(entry), "S");
+}
+
+TEST(Window, AGridSizeIsAppliedOnEnterAndAskedAboutWhenItRemovesStrands)
+{
+    auto run = AppFixture::OnExample(kCustom);
+    ASSERT_TRUE(run->Start());
+    run->Type(ids::kRows, "2");
+    run->PressEnter(ids::kRows);
+    ASSERT_TRUE(run->Shown(ids::GridCellId(2, 0)));
+    run->Type(ids::GridCellId(2, 0), "S");
+    run->boxes.clear();
+
+    run->Type(ids::kRows, "1");  // typed only: the grid stays
+    EXPECT_TRUE(run->Shown(ids::GridCellId(2, 0)));
+    EXPECT_TRUE(run->boxes.empty());
+
+    run->PressEnter(ids::kRows);  // answered No
+    ASSERT_EQ(run->boxes.size(), 1u);
+    EXPECT_EQ(run->boxes[0].text, "The new grid size removes strands from the layout.\nChange the grid size anyway?");
+    EXPECT_EQ(run->boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(Text(run->Edit(ids::kRows)), "2");
+    EXPECT_EQ(Text(run->Edit(ids::GridCellId(2, 0))), "S");
 }
 
 TEST(Window, StartFailsWhenTheLayoutFileCannotBeOpened)
@@ -392,6 +417,41 @@ TEST(Window, TheTitleMarksUnsavedChangesOfCellsAndBoxes)
     EXPECT_EQ(run->WindowTitle(), path + " - Tendra Pattern Generator");
     run->Type(ids::kDebondLengthBoxes[3], "12");
     EXPECT_EQ(run->WindowTitle(), path + "* - Tendra Pattern Generator");
+}
+
+TEST(Window, FileDialogsStartInTheProgramFolderThenInTheFolderLastUsed)
+{
+    auto run = AppFixture::OnExample(kTypeIV);
+    ASSERT_TRUE(run->Start());
+    std::filesystem::create_directory(run->folder.File("jobs"));
+    const std::string jobs = run->folder.File("jobs/");
+
+    run->Command(ids::kFileOpen);  // cancelled: no folder used
+    run->filePaths.push_back(jobs + "girder.inp");
+    run->Command(ids::kFileSaveAs);
+    run->Command(ids::kFileOpen);
+    QAction* exportAction = nullptr;
+    for (QAction* action : FileMenu(run->Frame())->actions())
+        if (action->objectName() == QStringLiteral("ExportSectionPicture"))
+            exportAction = action;
+    ASSERT_NE(exportAction, nullptr);
+    exportAction->trigger();
+    EXPECT_EQ(run->fileDialogFolders, (std::vector<std::string>{run->folder.Path(), run->folder.Path(), jobs, jobs}));
+
+    // Remembered with the recent files: the next run starts there too.
+    EXPECT_EQ(run->settings->value("Recent File List/Last Folder").toString().toStdString(), jobs);
+    AppFixture next;
+    next.settings = std::make_unique<QSettings>(run->settings->fileName(), QSettings::IniFormat);
+    CTendraApp again(*next.settings);
+    std::vector<std::string> folders;
+    again.Ui().SetDialogRunner([&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+            folders.push_back(files->directory().absolutePath().toStdString() + "/");
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(again.InitInstance(run->folder.Path(), std::nullopt));
+    again.MainFrame()->Action(ids::kFileOpen)->trigger();
+    EXPECT_EQ(folders, std::vector<std::string>{jobs});
 }
 
 TEST(Window, OpenLoadsTheFileIntoTheFormAndTheTitle)

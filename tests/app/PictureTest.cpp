@@ -175,7 +175,9 @@ TEST(Picture, CellsShownAfterTheStartRedrawThePictureAndMoveWithTheArrowKeys)
     run->Frame().activateWindow();
     ASSERT_FALSE(run->Shown(ids::GridCellId(9, 0)));
     run->Type(ids::kRows, "9");
+    run->PressEnter(ids::kRows);
     run->Type(ids::kColumns, "28");
+    run->PressEnter(ids::kColumns);
     ASSERT_TRUE(run->Shown(ids::GridCellId(9, 0)));
 
     run->Type(ids::GridCellId(9, 0), "S");

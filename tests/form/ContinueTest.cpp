@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,16 +94,27 @@ TEST(Continue, AResultFileThatCannotBeCreatedIsReportedAndTheRunGoesOn)
     EXPECT_EQ(f.ui.closeRequests, 1);
 }
 
-TEST(Continue, ContinuesPastABoxThatCannotBeRead)
+TEST(Continue, StopsAtABoxThatCannotBeRead)
 {
-    FormFixture f;
-    f.TypeInto(ids::kSideCover, "abc");
-    f.ui.Clear();
-    EXPECT_EQ(f.view->OnContinue(), CTendraView::ContinueResult::Completed);
-    ASSERT_FALSE(f.ui.messages.empty());
-    EXPECT_EQ(f.ui.messages.front(), "Enter a number.");
-    EXPECT_EQ(f.doc->m_sideCover, 3.0);
-    EXPECT_EQ(f.ui.closeRequests, 1);
+    // A decimal comma is no number to the form, whatever the locale.
+    const std::pair<int, std::string> boxes[] = {{kDebondBox[3], "12x"}, {ids::kSideCover, "4,5"}};
+    for (const auto& [box, text] : boxes) {
+        SCOPED_TRACE(text);
+        FormFixture f;
+        f.Type(1, 0, "S");
+        LeaveOldFiles(f);
+        f.TypeInto(box, text);
+        f.ui.Clear();
+
+        EXPECT_EQ(f.view->OnContinue(), CTendraView::ContinueResult::Refused);
+        EXPECT_EQ(f.ui.messages, std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(f.ui.focus, std::vector<int>{box});
+        for (const std::string& name : kRunFiles)
+            EXPECT_EQ(f.folder.Read(name), "old " + name);
+        EXPECT_EQ(f.doc->FormCell(0), "");  // nothing stored
+        EXPECT_TRUE(f.doc->IsModified());
+        EXPECT_EQ(f.ui.closeRequests, 0);
+    }
 }
 
 TEST(Continue, LayoutThatCannotBeStoredStopsBeforeAnyResultFile)
@@ -221,4 +233,57 @@ TEST(SaveQuestion, AnEditOfAnyBoxCountsAsAChange)
     FormFixture f;
     f.Type(1, 0, "Q");
     EXPECT_FALSE(f.doc->IsModified());
+}
+
+TEST(Continue, AnInputInpThatCouldNotBeRestoredIsKeptBeforeItIsReplaced)
+{
+    FormFixture f;  // writes the hand-over files; its own layout is stored below in three spoilt forms
+    f.Type(1, 0, "S");
+    f.view->TransferFormToDocument();
+    const std::string whole = f.doc->StoredBytes();
+    f.doc->FormCell(4) = "SS";  // no cell holds two characters
+    const std::string damaged = f.doc->StoredBytes();
+    f.doc->FormCell(4).clear();
+    f.doc->m_beamType = 3;
+    const std::string otherType = f.doc->StoredBytes();
+    const std::pair<const char*, std::string> layouts[] = {
+        {"damaged", damaged}, {"cut short", whole.substr(0, 200)}, {"other beam type", otherType}};
+
+    for (const auto& [name, layout] : layouts) {
+        SCOPED_TRACE(name);
+        f.folder.Write("input.inp", layout);
+        f.folder.Write("input.inp.kept", "an older kept copy");
+        f.folder.Remove("input.inp.kept2");
+        RecordingUi ui;
+        CTendraDoc doc(ui, f.folder.Path());
+        CTendraView view(doc);
+        view.OnInitialUpdate();
+        EXPECT_TRUE(doc.HasUnrestoredLayout());
+        EXPECT_EQ(view.Cell(1, 0), "");  // the defaults, with the start-up messages as before
+        ui.Clear();
+
+        EXPECT_EQ(view.OnContinue(), CTendraView::ContinueResult::Completed);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"The layout input.inp that could not be restored at the start "
+                                                        "has been kept as\n" +
+                                                        f.folder.File("input.inp.kept2")});
+        EXPECT_EQ(f.folder.Read("input.inp.kept"), "an older kept copy");
+        EXPECT_EQ(f.folder.Read("input.inp.kept2"), layout);
+        EXPECT_NE(f.folder.Read("input.inp"), layout);
+    }
+
+    // A save onto input.inp keeps it too, once.
+    f.folder.Write("input.inp", damaged);
+    f.folder.Remove("input.inp.kept");
+    RecordingUi ui;
+    CTendraDoc doc(ui, f.folder.Path());
+    CTendraView view(doc);
+    view.OnInitialUpdate();
+    ui.Clear();
+    ui.savePaths.push_back(f.folder.File("input.inp"));
+    EXPECT_TRUE(view.OnCommand(ids::kFileSaveAs));
+    EXPECT_EQ(f.folder.Read("input.inp.kept"), damaged);
+    EXPECT_EQ(view.OnContinue(), CTendraView::ContinueResult::Completed);
+    EXPECT_EQ(f.folder.Read("input.inp.kept"), damaged);
+    EXPECT_FALSE(f.folder.Exists("input.inp.kept3"));
+    EXPECT_EQ(ui.messages.size(), 1u);  // where the file went
 }

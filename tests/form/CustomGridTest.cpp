@@ -66,6 +66,14 @@ struct CustomForm {
     }
 
     void Type(int id, const std::string& text) { view->Controls().UserEditText(id, text); }
+    void Finish(int id) { view->Controls().UserFinishEdit(id); }
+    // Typed, then the box is left.
+    void Enter(int id, const std::string& text)
+    {
+        Type(id, text);
+        Finish(id);
+    }
+    void TypeCell(int row, int column, const std::string& code) { Enter(ids::GridCellId(row, column), code); }
     const std::string& Text(int id) const { return view->Controls().GetText(id); }
     bool Shown(int id) const { return view->Controls().IsShown(id); }
     bool Enabled(int id) const { return view->Controls().IsEnabled(id); }
@@ -135,65 +143,137 @@ TEST(CustomGrid, DebondDigitsInTheWorkingGridEnableTheirBoxes)
         EXPECT_EQ(form.Enabled(ids::kDebondLengthBoxes[group]), group == 0 || group == 4 || group == 9) << group;
 }
 
-TEST(CustomGrid, ChangingTheRowsEmptiesTheLayoutAndLaysOutTheNewSize)
+TEST(CustomGrid, ASizeIsAppliedWhenItsBoxIsLeftAndKeepsTheCodesThatFit)
 {
-    CustomForm form;
-    form.FillPattern();
-    ASSERT_TRUE(form.PatternIntact());
+    CustomForm form;  // 3 rows, 5 columns: entry columns 0 to 2, column 2 the centre
+    form.TypeCell(1, 0, "S");
+    form.TypeCell(2, 1, "3");
+    form.TypeCell(3, 2, "D");
+    form.Enter(1048, "5");  // group 3's length
+    form.Enter(ids::kDrapeEndDepth, "20");
+    ASSERT_EQ(form.view->m_strandCount, 5);
+    form.ui.Clear();
 
-    form.Type(ids::kRows, "4");
+    // Key by key: the box keeps what is typed and the layout stays as it is.
+    form.Type(ids::kColumns, "1");
+    form.Type(ids::kColumns, "12");
+    EXPECT_EQ(form.Text(ids::kColumns), "12");
+    EXPECT_EQ(form.view->m_centreLine, 3.0);
+    form.ExpectOffered(3, 3);
+    EXPECT_EQ(form.view->m_grid[4][0], "S");
 
-    EXPECT_EQ(form.view->m_rows, 4);
+    form.Finish(ids::kColumns);
+    EXPECT_TRUE(form.ui.questions.empty());
     EXPECT_TRUE(form.ui.messages.empty());
-    EXPECT_EQ(form.view->Cell(1, 0), "");
-    EXPECT_EQ(form.view->Cell(2, 1), "");
-    EXPECT_EQ(form.Text(ids::GridCellId(1, 0)), "");
+    EXPECT_EQ(form.view->m_columns, 12);
+    EXPECT_EQ(form.view->m_centreLine, 6.5);
+    form.ExpectOffered(3, 6);
+    // Each code stays in its entry cell, mirrored about the new centre.
+    EXPECT_EQ(form.view->m_grid[0][0], "S");
+    EXPECT_EQ(form.view->m_grid[11][0], "S");
+    EXPECT_EQ(form.view->m_grid[4][0], "");
+    EXPECT_EQ(form.view->m_grid[10][1], "3");
+    EXPECT_EQ(form.view->m_grid[9][2], "D");  // no longer the centre column: twice in the section
+    EXPECT_EQ(form.view->m_strandCount, 6);
+    EXPECT_EQ(form.Text(ids::kStrandCount), "6");
+    EXPECT_EQ(form.view->m_drapedCount, 2);
+    EXPECT_EQ(form.view->m_drapeEndDepth, 20.0);
+    EXPECT_TRUE(form.Enabled(ids::kDrapeEndDepth));
+    EXPECT_EQ(form.view->m_debondLength[3], 5.0);
+    EXPECT_TRUE(form.Enabled(1048));
+
+    // A size typed but never left is applied before the layout is stored.
+    form.Type(ids::kRows, "4");
+    form.ui.savePaths.push_back(form.folder.File("grown.lay"));
+    form.view->OnFileSaveAs();
+    EXPECT_EQ(form.doc->m_rows, 4);
+    form.ExpectOffered(4, 6);
+}
+
+TEST(CustomGrid, ASizeThatRemovesStrandsIsAskedAboutFirst)
+{
+    const std::string question = "The new grid size removes strands from the layout.\nChange the grid size anyway?";
+    // On 3 rows and 6 columns (entry columns 0 to 2): strands in row 1, columns 0 and 2, and a
+    // blocked position in row 2.
+    struct Case { int box; std::string size; bool asks; };
+    const Case cases[] = {
+        {ids::kColumns, "7", false},  // grows
+        {ids::kRows, "1", false},     // a blocked position is no strand
+        {ids::kColumns, "5", true},   // column 2 becomes the centre: its two strands become one
+        {ids::kColumns, "4", true},   // column 2 goes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        CustomForm form;
+        form.Enter(ids::kColumns, "6");
+        form.TypeCell(1, 0, "S");
+        form.TypeCell(1, 2, "S");
+        form.TypeCell(2, 1, "X");
+        const Layout before = form.view->Working();
+        form.ui.Clear();
+
+        form.Enter(c.box, c.size);  // answered No
+        EXPECT_EQ(form.ui.questions, c.asks ? std::vector<std::string>{question} : std::vector<std::string>{});
+        if (c.asks) {
+            EXPECT_TRUE(form.view->Working() == before);
+            EXPECT_EQ(form.Text(c.box), c.box == ids::kRows ? "3" : "6");
+            EXPECT_EQ(form.view->m_centreLine, 3.5);
+            EXPECT_FALSE(form.CellEnabled(2, 1)) << "still blocked";
+        }
+    }
+
+    // Yes: the strands outside the new size go, and the counters and boxes follow the grid.
+    CustomForm form;
+    form.TypeCell(1, 0, "S");
+    form.TypeCell(2, 1, "3");
+    form.TypeCell(3, 2, "D");
+    form.Enter(1048, "5");
+    form.ui.yesNoAnswers.push_back(true);
+    form.Enter(ids::kRows, "1");
+    EXPECT_EQ(form.ui.questions.size(), 1u);
+    form.ExpectOffered(1, 3);
     EXPECT_EQ(form.view->m_grid[1][1], "");
-    EXPECT_EQ(form.view->m_filledCount, 0);
-    EXPECT_EQ(form.view->m_drapeEndDepth, 0.0);
-    EXPECT_FALSE(form.Enabled(ids::kDrapeEndDepth));
+    EXPECT_EQ(form.view->m_grid[3][1], "");
+    EXPECT_EQ(form.view->m_strandCount, 2);
+    EXPECT_EQ(form.view->m_debondGroupCount[3], 0);
     EXPECT_EQ(form.view->m_debondLength[3], 0.0);
     EXPECT_FALSE(form.Enabled(1048));
-    EXPECT_EQ(form.view->m_debondGroupCount[3], 2);  // counts are kept
-    form.ExpectOffered(4, 3);
-
-    form.Type(ids::kColumns, "28");
-    EXPECT_EQ(form.view->m_centreLine, 14.5);
-    form.ExpectOffered(4, 14);
+    EXPECT_EQ(form.view->m_drapedCount, 0);
+    EXPECT_FALSE(form.Enabled(ids::kDrapeEndDepth));
 }
 
 TEST(CustomGrid, TheSameSizeTypedAgainChangesNothing)
 {
     CustomForm form;
     form.FillPattern();
-    form.Type(ids::kRows, " 03");
-    form.Type(ids::kColumns, "5 ");
+    form.Enter(ids::kRows, " 03");
+    form.Enter(ids::kColumns, "5 ");
     EXPECT_TRUE(form.PatternIntact());
     EXPECT_TRUE(form.ui.messages.empty());
     form.ExpectOffered(3, 3);
 }
 
-TEST(CustomGrid, AnOutOfRangeSizeIsTakenAndEmptiesTheLayout)
+TEST(CustomGrid, AnOutOfRangeSizeIsRefusedAndTheGridKept)
 {
     CustomForm form;
     form.FillPattern();
 
-    form.Type(ids::kRows, "10");
+    form.Enter(ids::kRows, "10");
     EXPECT_EQ(form.ui.messages, std::vector<std::string>{"Enter an integer between 1 and 9."});
     EXPECT_EQ(form.ui.focus, std::vector<int>{ids::kRows});
-    EXPECT_EQ(form.view->m_rows, 10);
-    EXPECT_EQ(form.view->Cell(1, 0), "");
-    form.ExpectOffered(0, 0);
-    EXPECT_EQ(form.Text(ids::kRows), "10");
+    EXPECT_EQ(form.Text(ids::kRows), "10");  // to be corrected
+    EXPECT_EQ(form.view->m_rows, 3);
+    EXPECT_TRUE(form.PatternIntact());
+    form.ExpectOffered(3, 3);
 
-    form.Type(ids::kRows, "2");  // the next valid size lays the grid out again
+    form.Enter(ids::kRows, "2");
     form.ExpectOffered(2, 3);
 
     form.ui.Clear();
-    form.Type(ids::kColumns, "29");
+    form.Enter(ids::kColumns, "29");
     EXPECT_EQ(form.ui.messages, std::vector<std::string>{"Enter an integer between 1 and 28."});
-    EXPECT_EQ(form.view->m_columns, 29);
-    form.ExpectOffered(0, 0);
+    EXPECT_EQ(form.view->m_columns, 5);
+    form.ExpectOffered(2, 3);
 }
 
 TEST(CustomGrid, AnUnreadableBoxLeavesTheLayoutAlone)
@@ -213,7 +293,7 @@ TEST(CustomGrid, AnUnreadableBoxLeavesTheLayoutAlone)
             fw::ControlModel::ScopedSuppression quiet(form.view->Controls());
             form.view->Controls().SetText(c.boxToSpoil, c.spoiled);
         }
-        form.Type(c.boxTyped, c.typed);
+        form.Enter(c.boxTyped, c.typed);
         EXPECT_EQ(form.ui.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(form.ui.focus, std::vector<int>{c.focus});
         EXPECT_EQ(std::make_pair(form.view->m_rows, form.view->m_columns), std::make_pair(3, 5));

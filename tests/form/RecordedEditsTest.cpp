@@ -212,7 +212,9 @@ private:
         return "B" + std::to_string(box) + "=" + Shown(text);
     }
 
-    // Typed key by key, as the engineer would: every prefix is an edit of its own.
+    // Typed key by key, as the engineer would: every prefix is an edit of its own; then the box is
+    // left, which applies the size. A size that removes strands asks first: every other such
+    // question is answered Yes.
     std::string TypeSize()
     {
         const int box = Pick(2) == 0 ? ids::kRows : ids::kColumns;
@@ -221,6 +223,11 @@ private:
             Controls().UserEditText(box, text);
         for (std::size_t length = 1; length <= text.size(); ++length)
             Controls().UserEditText(box, text.substr(0, length));
+        m_ui.yesNoAnswers.push_back(m_sizeQuestions % 2 == 0);
+        Controls().UserFinishEdit(box);
+        if (m_ui.yesNoAnswers.empty())
+            ++m_sizeQuestions;
+        m_ui.yesNoAnswers.clear();
         return std::string(box == ids::kRows ? "R" : "C") + "=" + Shown(text);
     }
 
@@ -373,6 +380,8 @@ private:
             out.Put("focus", id);
         for (const std::string& title : m_ui.saveQuestions)
             out.Put("question", Local(title));
+        for (const std::string& question : m_ui.questions)
+            out.Put("asked", question);
         for (const std::string& path : m_ui.recentFiles)
             out.Put("recent", Local(path));
         out.Put("closes", m_ui.closeRequests);
@@ -386,6 +395,7 @@ private:
     TempFolder m_folder{TempFolder::Storage::Memory};
     std::unique_ptr<shell::Session> m_session;
     std::string m_extra;
+    int m_sizeQuestions = 0;
 };
 
 std::string ScriptHeader(const Script& script) { return std::to_string(script.beamType) + " " + script.units; }

@@ -105,6 +105,29 @@ TEST_F(ModelTest, TypingIsCutToTheInputLimitButProgramTextIsNot)
     EXPECT_EQ(model.GetText(12), "DD");
 }
 
+TEST_F(ModelTest, AnEditIsFinishedOnceAndOnlyAfterTheEngineerChangedTheText)
+{
+    std::vector<int> finished;
+    model.SetFinishHandler([&](int id) {
+        finished.push_back(id);
+        model.UserFinishEdit(id);  // left again while the handler asks something: no new edit
+    });
+    model.UserFinishEdit(12);  // passed through without typing
+    model.SetText(12, "program");
+    model.UserFinishEdit(12);
+    EXPECT_TRUE(finished.empty());
+
+    model.UserEditText(12, "1");
+    model.UserEditText(12, "12");
+    {
+        ControlModel::ScopedSuppression quiet(model);
+        model.UserFinishEdit(12);  // the edit stays open
+    }
+    model.UserFinishEdit(12);
+    model.UserFinishEdit(12);
+    EXPECT_EQ(finished, (std::vector<int>{12}));
+}
+
 TEST_F(ModelTest, RadioGroupRunsToTheNextGroupStartAndSkipsOtherKinds)
 {
     EXPECT_EQ(model.RadioGroup(20), (std::vector<int>{20, 21, 22}));

@@ -82,10 +82,13 @@ void RunHandOverCase(const HandOverCase& c)
     if (c.check)
         c.check(*program.doc);
 
-    // Whatever was read, the writers keep their files in shape.
+    // Whatever was read, the writers keep their files in shape; a previous layout the reads did
+    // not restore (another beam type) is kept before it is replaced.
+    const bool keeps = program.doc->HasUnrestoredLayout();
     program.ui.Clear();
     program.doc->WriteAllResultFiles();
-    EXPECT_TRUE(program.ui.messages.empty());
+    EXPECT_EQ(program.ui.messages.size(), keeps ? 1u : 0u);
+    EXPECT_EQ(folder.Read("input.inp.kept"), keeps ? previous : "");
     ExpectWellFormedResults(folder);
 }
 
@@ -277,10 +280,16 @@ TEST(BadLayoutFiles, ShowOneMessageKeepTheFileAndNeverReadBeyondIt)
             for (const std::string& cell : column)
                 EXPECT_LE(cell.size(), 1u);
 
+        // A layout that was not restored is kept before the run replaces it, and the engineer told.
+        EXPECT_EQ(program.doc->HasUnrestoredLayout(), !c.restored);
         program.ui.Clear();
         program.doc->WriteResultFiles();
         program.doc->WriteDrawingShape();
-        EXPECT_TRUE(program.ui.messages.empty());
+        EXPECT_EQ(program.ui.messages.size(), c.restored ? 0u : 1u);
+        EXPECT_EQ(folder.Exists("input.inp.kept"), !c.restored);
+        if (!c.restored) {
+            EXPECT_EQ(folder.Read("input.inp.kept"), c.inputFile);
+        }
         ExpectWellFormedResults(folder);
     }
 }

@@ -51,6 +51,7 @@ void TypeInto(Program& program, int id, const std::string& text)
         return;
     }
     controls.UserEditText(id, text);
+    controls.UserFinishEdit(id);
 }
 
 void Type(Program& program, int row, int column, const std::string& code)

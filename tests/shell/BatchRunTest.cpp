@@ -1,6 +1,8 @@
 // The run without a window, through the command line as the program runs it.
 #include "shell/CommandLine.h"
 
+#include "document/TendraDoc.h"
+#include "support/RecordingUi.h"
 #include "support/RunFiles.h"
 #include "support/TempFolder.h"
 
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -39,6 +43,15 @@ BatchOutcome RunBatch(const TempFolder& folder)
 void MakeFolderNamed(const TempFolder& folder, const std::string& name)
 {
     std::filesystem::create_directory(folder.File(name));
+}
+
+// Stores input.inp as a run would have left it, after `change` to the hand-over's default layout.
+void StoreLayout(const TempFolder& folder, const std::function<void(CTendraDoc&)>& change)
+{
+    RecordingUi ui;
+    CTendraDoc doc(ui, folder.Path());
+    change(doc);
+    folder.Write("input.inp", doc.StoredBytes());
 }
 
 } // namespace
@@ -122,5 +135,55 @@ TEST(BatchRun, AResultFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
         EXPECT_FALSE(outcome.messages.empty()) << blocked;
         for (const std::string& file : kRunFiles)
             EXPECT_TRUE(folder.Exists(file)) << file << " with " << blocked << " blocked";  // the blocked one as a folder
+    }
+}
+
+TEST(BatchRun, ExitCodesOfARunThatStopsWithoutWriting)
+{
+    const std::string kDamagedLine =
+        "The layout file input.inp could not be read (it is damaged or incomplete). The defaults of the beam type are "
+        "used.\n";
+    struct Case {
+        const char* name;
+        std::function<void(const TempFolder&)> prepare;
+        int exitCode;
+        std::string messages;
+    };
+    const Case cases[] = {
+        // A stored number the form shows but cannot read back.
+        {"unreadable box",
+         [](const TempFolder& folder) {
+             StoreLayout(folder, [](CTendraDoc& doc) { doc.m_drapeEndSpacing = std::numeric_limits<double>::quiet_NaN(); });
+         },
+         shell::kExitRefused, "Enter a number.\n"},
+        // An input.inp that cannot be restored is left as it is, not replaced by the defaults.
+        {"damaged",
+         [](const TempFolder& folder) { StoreLayout(folder, [](CTendraDoc& doc) { doc.FormCell(4) = "SS"; }); },
+         shell::kExitLayoutNotRestored, kDamagedLine},
+        {"cut short",
+         [](const TempFolder& folder) {
+             StoreLayout(folder, [](CTendraDoc& doc) { doc.FormCell(0) = "S"; });
+             folder.Write("input.inp", folder.Read("input.inp").substr(0, 200));
+         },
+         shell::kExitLayoutNotRestored, kDamagedLine},
+        {"other beam type",
+         [](const TempFolder& folder) { StoreLayout(folder, [](CTendraDoc& doc) { doc.m_beamType = 3; }); },
+         shell::kExitLayoutNotRestored,
+         "Beam type in new file does not match beam type specified in Mathcad Document  A new empty document will be "
+         "created\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        WriteHandOver(folder);
+        c.prepare(folder);
+        const std::string layout = folder.Read("input.inp");
+        const BatchOutcome outcome = RunBatch(folder);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_EQ(outcome.messages, c.messages);
+        EXPECT_EQ(folder.Read("input.inp"), layout);
+        for (std::size_t i = 1; i < kRunFiles.size(); ++i)
+            EXPECT_FALSE(folder.Exists(kRunFiles[i])) << kRunFiles[i];
+        EXPECT_FALSE(folder.Exists("input.inp.kept"));
     }
 }

@@ -74,6 +74,29 @@ TEST(RecentFileList, KeepsFourFilesMostRecentFirst)
     EXPECT_EQ(list.Entries().front(), folder.File("x.inp"));
 }
 
+TEST(RecentFileList, FileDialogsStartInTheProgramFolderThenInTheFolderLastUsed)
+{
+    TempFolder program;
+    TempFolder jobs;
+    shell::RecentFileList list;
+    EXPECT_EQ(list.DialogFolder(program.Path()), program.Path());
+
+    const unsigned before = list.Revision();
+    list.UseFolderOf(jobs.File("girder.inp"));
+    EXPECT_EQ(list.DialogFolder(program.Path()), jobs.Path());
+    EXPECT_NE(list.Revision(), before);  // to be stored with the files
+    const unsigned used = list.Revision();
+    list.UseFolderOf(jobs.File("picture.png"));
+    EXPECT_EQ(list.Revision(), used);
+
+    // A relative name is taken in the current folder; a stored folder comes back with its separator.
+    const CurrentFolder inside(program.Path());
+    list.UseFolderOf("layout.inp");
+    EXPECT_EQ(list.LastFolder(), program.Path());
+    list.Assign({}, jobs.Path().substr(0, jobs.Path().size() - 1));
+    EXPECT_EQ(list.DialogFolder(program.Path()), jobs.Path());
+}
+
 // Windows file systems ignore case (ordinally: a letter and its capital, no spelling rules);
 // elsewhere two spellings are two files.
 TEST(RecentFileList, OneFileIsOneEntry)

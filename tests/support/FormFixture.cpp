@@ -27,6 +27,7 @@ void FormFixture::Type(int row, int column, const std::string& text)
 void FormFixture::TypeInto(int controlId, const std::string& text)
 {
     view->Controls().UserEditText(controlId, text);
+    view->Controls().UserFinishEdit(controlId);
 }
 
 const std::string& FormFixture::Text(int controlId) const { return view->Controls().GetText(controlId); }

@@ -41,7 +41,8 @@ class FormFixture {
 public:
     explicit FormFixture(const HandOver& handOver = {});
 
-    // The engineer types `text` into the grid cell of row 1..9 and column 0..20 (or any control).
+    // The engineer types `text` into the grid cell of row 1..9 and column 0..20 (or any control)
+    // and leaves it.
     void Type(int row, int column, const std::string& text);
     void TypeInto(int controlId, const std::string& text);
     // The control's current text / shown / enabled state.

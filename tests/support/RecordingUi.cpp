@@ -30,11 +30,18 @@ fw::SaveChangesAnswer RecordingUi::AskSaveChanges(const std::string& title)
     return Next(saveAnswers, fw::SaveChangesAnswer::No);
 }
 
+bool RecordingUi::AskYesNo(const std::string& text)
+{
+    questions.push_back(text);
+    return Next(yesNoAnswers, false);
+}
+
 void RecordingUi::Clear()
 {
     messages.clear();
     focus.clear();
     recentFiles.clear();
     saveQuestions.clear();
+    questions.clear();
     saveDialogs = openDialogs = closeRequests = 0;
 }

@@ -14,6 +14,7 @@ public:
     std::optional<std::string> AskSavePath() override;
     std::optional<std::string> AskOpenPath() override;
     fw::SaveChangesAnswer AskSaveChanges(const std::string& title) override;
+    bool AskYesNo(const std::string& text) override;
     void AddToRecentFileList(const std::string& path) override { recentFiles.push_back(path); }
     void CloseMainWindow() override { ++closeRequests; }
 
@@ -24,6 +25,7 @@ public:
     std::vector<int> focus;
     std::vector<std::string> recentFiles;
     std::vector<std::string> saveQuestions;  // titles asked about
+    std::vector<std::string> questions;      // Yes/No questions asked
     int saveDialogs = 0;
     int openDialogs = 0;
     int closeRequests = 0;
@@ -32,4 +34,5 @@ public:
     std::deque<std::optional<std::string>> savePaths;
     std::deque<std::optional<std::string>> openPaths;
     std::deque<fw::SaveChangesAnswer> saveAnswers;
+    std::deque<bool> yesNoAnswers;
 };
