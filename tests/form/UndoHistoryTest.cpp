@@ -314,3 +314,21 @@ TEST(UndoHistory, KeepsTheLastHundredSteps)
     EXPECT_EQ(f.CellText(1, 0), "");  // the state after the thirtieth edit
     EXPECT_TRUE(f.doc->IsModified());  // the saved state was dropped
 }
+
+// A grid size is one step with the keys that typed it; after its undo the same size lays the grid
+// out again (the history takes the laid-out size back with the grid).
+TEST(UndoHistory, AnUndoneGridSizeCanBeAppliedAgain)
+{
+    FormFixture f(Beam(99, "e"));
+    f.TypeInto(kRowsBox, "4");
+    f.TypeInto(kColumnsBox, "9");
+    f.view->History().Reset();
+    f.TypeInto(kRowsBox, "6");
+    ASSERT_TRUE(f.Shown(ids::GridCellId(6, 0)));
+    EXPECT_EQ(f.view->History().UndoText(), "Undo typing in Rows");
+    ASSERT_TRUE(f.view->History().Undo());
+    EXPECT_FALSE(f.view->History().CanUndo());
+    EXPECT_FALSE(f.Shown(ids::GridCellId(6, 0)));
+    f.TypeInto(kRowsBox, "6");
+    EXPECT_TRUE(f.Shown(ids::GridCellId(6, 0)));
+}
