@@ -35,8 +35,9 @@ TEST(GridEditing, AClickedCellSelectsItsCodeSoTypingReplacesIt)
     ClickCell(*run, 1, 0);
     EXPECT_EQ(run->Edit(Cell(1, 0))->selectedText(), "S");
     const QString shots = qEnvironmentVariable("TENDRA_SCREENSHOTS");
-    if (!shots.isEmpty())
+    if (!shots.isEmpty()) {
         EXPECT_TRUE(run->App().Form()->grab(QRect(300, 0, 420, 240)).save(shots + QStringLiteral("/grid-type-over.png")));
+    }
     QTest::keyClicks(run->Edit(Cell(1, 0)), "3");
     EXPECT_EQ(Text(*run, 1, 0), "3");
     EXPECT_EQ(Text(*run, 1, 10), "3");  // through the rules: the mirror follows
