@@ -213,25 +213,7 @@ bool GridEditing::Cut()
 
 bool GridEditing::Paste()
 {
-    const std::string text = ToLatin1(QApplication::clipboard()->text());
-    const form::CellRange range = m_selection.Range();
-    if (form::IsCellBlockText(text)) {
-        m_view.PasteCells(text, range.topRow, range.leftColumn);
-        return true;
-    }
-    if (m_selection.IsSingleCell())
-        return false;
-    // One code over a rectangle fills it.
-    const form::CellBlock one = form::ParseCellText(text);
-    const std::string code = one.empty() ? std::string() : one.front().front();
-    std::string filled;
-    for (int row = 0; row < range.Rows(); ++row) {
-        for (int column = 0; column < range.Columns(); ++column)
-            filled += (column > 0 ? "\t" : "") + code;
-        filled += '\n';
-    }
-    m_view.PasteCells(filled, range.topRow, range.leftColumn);
-    return true;
+    return m_view.PasteIntoSelection(ToLatin1(QApplication::clipboard()->text()), m_selection.Range());
 }
 
 bool GridEditing::Clear()

@@ -51,4 +51,16 @@ bool IsCellBlockText(std::string_view text)
     return end != std::string_view::npos && text.substr(0, end + 1).find_first_of("\t\r\n") != std::string_view::npos;
 }
 
+CellBlock BlockToPaste(std::string_view text, const CellRange& selection)
+{
+    if (IsCellBlockText(text))
+        return ParseCellText(text);
+    if (selection.Rows() == 1 && selection.Columns() == 1)
+        return {};
+    const CellBlock one = ParseCellText(text);
+    const std::string code = one.empty() ? std::string() : one.front().front();
+    return CellBlock(static_cast<std::size_t>(selection.Rows()),
+                     std::vector<std::string>(static_cast<std::size_t>(selection.Columns()), code));
+}
+
 } // namespace form

@@ -38,4 +38,9 @@ CellBlock ParseCellText(std::string_view text);
 // True when clipboard text is a block of more than one cell (a tab or a line break).
 bool IsCellBlockText(std::string_view text);
 
+// What a paste over `selection` puts into the grid, from the selection's top left cell: a block as
+// it stands, or one code in every cell of a selection of several cells. Empty for one code into
+// one cell, which the cell's box takes as typing.
+CellBlock BlockToPaste(std::string_view text, const CellRange& selection);
+
 } // namespace form

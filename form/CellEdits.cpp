@@ -37,12 +37,11 @@ void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects)
 template <typename Edit>
 void CTendraView::ApplyBlockEdit(const char* stepName, Edit edit)
 {
-    // The whole block is one undo step, and one change.
+    // The whole block is one undo step, and one change (the step holds the notice until it ends).
     form::UndoStep step(*this, stepName);
-    form::ChangeNotice::Batch batch(m_changes);
     // As before a typed code: what the boxes hold now is the layout the block goes into.
     UpdateData(true);
-    form::PasteResult result = edit();
+    form::PasteResult result = edit([this](int row, int column) { return CellTakesCode(row, column); });
     const std::string report = form::PasteReport(result.notes);
     if (!report.empty())
         result.effects.messages.push_back({form::RuleMessage::Kind::Refusal, report});
@@ -64,16 +63,28 @@ std::string CTendraView::CopyCells(const form::CellRange& range) const
 
 void CTendraView::PasteCells(const std::string& text, int topRow, int leftColumn)
 {
-    ApplyBlockEdit("Paste", [&] {
-        return form::PasteCellBlock(Working(), m_centreLine, form::ParseCellText(text), topRow, leftColumn,
-                                    [this](int row, int column) { return CellTakesCode(row, column); });
+    PasteBlock(form::ParseCellText(text), topRow, leftColumn);
+}
+
+bool CTendraView::PasteIntoSelection(const std::string& text, const form::CellRange& selection)
+{
+    const form::CellBlock block = form::BlockToPaste(text, selection);
+    if (block.empty())
+        return false;
+    PasteBlock(block, selection.topRow, selection.leftColumn);
+    return true;
+}
+
+void CTendraView::PasteBlock(const form::CellBlock& block, int topRow, int leftColumn)
+{
+    ApplyBlockEdit("Paste", [&](const form::CellTakesCode& takesCode) {
+        return form::PasteCellBlock(Working(), m_centreLine, block, topRow, leftColumn, takesCode);
     });
 }
 
 void CTendraView::ClearCells(const form::CellRange& range, bool cut)
 {
-    ApplyBlockEdit(cut ? "Cut" : "Delete", [&] {
-        return form::ClearCellRange(Working(), m_centreLine, range,
-                                    [this](int row, int column) { return CellTakesCode(row, column); });
+    ApplyBlockEdit(cut ? "Cut" : "Delete", [&](const form::CellTakesCode& takesCode) {
+        return form::ClearCellRange(Working(), m_centreLine, range, takesCode);
     });
 }

@@ -27,8 +27,8 @@ constexpr const char* kInvalidCodeMessage =
 constexpr const char* kDrapedOrderMessage = "Depressed Strands cannot appear below Straight or Debonded strands";
 constexpr const char* kDebondLocationMessage = "Warning n: \nUsing debonded strands at this location is not allowed";
 
-constexpr int kGridRows = 9;
-constexpr int kRuleColumns = 14;
+constexpr int kGridRows = Layout::kFormRows;
+using form::kRuleColumns;
 constexpr int kDrapeBoxes[] = {ids::kHoldDownDistance, ids::kDrapeEndDepth, ids::kDrapeEndSpacing};
 
 // --- the rule table ---
@@ -308,10 +308,11 @@ CellRuleEffects ApplyCellEdit(Layout& layout, double centreLine, const CellEdit&
         run.Cell(row, column).clear();
         effects.focus = ids::GridCellId(row, column);
     }
-    layout.m_strandCount = CountStrands(layout);
-    layout.m_filledCount = layout.m_strandCount;
+    RecountStrands(layout);
     return effects;
 }
+
+void RecountStrands(Layout& layout) { layout.m_strandCount = layout.m_filledCount = CountStrands(layout); }
 
 int CountStrands(const Layout& layout)
 {

@@ -20,6 +20,8 @@
 
 namespace form {
 
+inline constexpr int kRuleColumns = 14;  // form columns 0 to 13 have cell rules
+
 struct CellEdit {
     int row = 1;       // 1..9, from the bottom
     int column = 0;    // 0..13, from the left
@@ -49,6 +51,9 @@ struct CellRuleEffects {
         return !messages.empty() && messages.front().kind == RuleMessage::Kind::Refusal;
     }
 };
+
+// The strand count the form shows, and the filled cells it was counted from, after the grid changed.
+void RecountStrands(Layout& layout);
 
 // Runs the rules of the edited cell on `layout` in place. `centreLine` is the mirror axis of the
 // free rule in form columns counted from 1 (half the custom grid's width plus a half, or the

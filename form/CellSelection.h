@@ -36,14 +36,15 @@ public:
     // Moves to one cell: the selection is that cell alone.
     void Select(int row, int column)
     {
-        m_anchorRow = m_row = Clamp(row, 1, Layout::kFormRows);
-        m_anchorColumn = m_column = Clamp(column, 0, Layout::kFormColumns - 1);
+        ExtendTo(row, column);
+        m_anchorRow = m_row;
+        m_anchorColumn = m_column;
     }
     // Extends to a cell from the anchor (a mouse drag, a click with Shift).
     void ExtendTo(int row, int column)
     {
-        m_row = Clamp(row, 1, Layout::kFormRows);
-        m_column = Clamp(column, 0, Layout::kFormColumns - 1);
+        m_row = std::clamp(row, 1, Layout::kFormRows);
+        m_column = std::clamp(column, 0, Layout::kFormColumns - 1);
     }
     // Shift+arrow: the current corner moves by a step (up is +1 row).
     void ExtendBy(int rows, int columns) { ExtendTo(m_row + rows, m_column + columns); }
@@ -58,8 +59,6 @@ public:
     }
 
 private:
-    static int Clamp(int value, int low, int high) { return std::clamp(value, low, high); }
-
     int m_anchorRow = 1, m_anchorColumn = 0;
     int m_row = 1, m_column = 0;
 };

@@ -168,7 +168,7 @@ void CTendraView::ApplyGridSize()
             else if (IsLetterCode(code, 'D'))
                 m_drapedCount += to.Weight(column);
         }
-    m_strandCount = m_filledCount = form::CountStrands(Working());
+    form::RecountStrands(Working());
     RefreshDebondBoxes();
     SetDrapeEnabled(m_drapedCount > 0);
     LayOutCustomGrid(to.rows, to.columns);

@@ -8,8 +8,6 @@ namespace form {
 
 namespace {
 
-constexpr int kRuleColumns = 14;
-
 class Paste {
 public:
     Paste(Layout& layout, double centreLine, const CellTakesCode& takesCode)

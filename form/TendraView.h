@@ -15,6 +15,7 @@
 // The operations live in files named for what they do: data exchange, grid templates, custom grid,
 // cell rules, refresh, validation, transfer, commands and Continue.
 #include "document/TendraDoc.h"
+#include "form/CellClipboard.h"
 #include "form/CellRules.h"
 #include "form/CellSelection.h"
 #include "form/ChangeNotice.h"
@@ -32,7 +33,7 @@ class DataExchange;
 class CTendraView : public fw::View, public Layout {
 public:
     static constexpr int kCells = 189;  // 21 columns x 9 rows, column by column
-    static constexpr int kRuleColumns = 14;  // columns 0 to 13 have cell rules
+    static constexpr int kRuleColumns = form::kRuleColumns;
     static constexpr int kMaxCustomRows = 9;
     static constexpr int kMaxCustomColumns = 28;
 
@@ -108,6 +109,9 @@ public:
     // through the cell rules as though typed, and whatever they refused or warned about is told
     // in one message. One change of the layout.
     void PasteCells(const std::string& text, int topRow, int leftColumn);
+    // Paste over the engineer's selection (see form::BlockToPaste); false, changing nothing, for a
+    // single code into a single cell, which the cell's box takes as typing.
+    bool PasteIntoSelection(const std::string& text, const form::CellRange& selection);
     // Delete (or the clearing half of Cut) over a selection: every cell of the block the engineer
     // could type into is cleared through the rules.
     void ClearCells(const form::CellRange& range, bool cut = false);
@@ -168,6 +172,7 @@ private:
     // for its notes.
     template <typename Edit>
     void ApplyBlockEdit(const char* stepName, Edit edit);
+    void PasteBlock(const form::CellBlock& block, int topRow, int leftColumn);
 
     fw::Ui& GetUi() const { return m_document->GetUi(); }
 

@@ -3,6 +3,7 @@
 #include "form/TendraView.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -24,6 +25,40 @@ bool Same(const fw::ControlModel::Control& control, const ControlState& state)
            control.checked == state.checked && control.selection == state.selection;
 }
 
+// The view's members besides the working layout that a state keeps, as tables: one place to add
+// a member to.
+constexpr std::array kKeptNumbers{&CTendraView::m_beamLength,  // ft, m
+                                  &CTendraView::m_bearingDistance,  // in, m
+                                  &CTendraView::m_centreLine};
+constexpr std::array kKeptCounts{&CTendraView::m_laidOutRows, &CTendraView::m_laidOutColumns};
+
+struct ViewMembers {
+    std::array<double, kKeptNumbers.size()> numbers{};
+    std::array<int, kKeptCounts.size()> counts{};
+    bool drapeEnabled = false;
+    bool operator==(const ViewMembers&) const = default;
+};
+
+ViewMembers MembersOf(const CTendraView& view)
+{
+    ViewMembers members;
+    for (std::size_t i = 0; i < kKeptNumbers.size(); ++i)
+        members.numbers[i] = view.*kKeptNumbers[i];
+    for (std::size_t i = 0; i < kKeptCounts.size(); ++i)
+        members.counts[i] = view.*kKeptCounts[i];
+    members.drapeEnabled = view.m_drapeEnabled;
+    return members;
+}
+
+void PutMembers(CTendraView& view, const ViewMembers& members)
+{
+    for (std::size_t i = 0; i < kKeptNumbers.size(); ++i)
+        view.*kKeptNumbers[i] = members.numbers[i];
+    for (std::size_t i = 0; i < kKeptCounts.size(); ++i)
+        view.*kKeptCounts[i] = members.counts[i];
+    view.m_drapeEnabled = members.drapeEnabled;
+}
+
 } // namespace
 
 struct UndoHistory::State {
@@ -32,12 +67,7 @@ struct UndoHistory::State {
     bool changesDocument = false;  // that step showed another document (New, Open)
 
     Layout layout;
-    double beamLength = 0.0;       // ft, m
-    double bearingDistance = 0.0;  // in, m
-    double centreLine = 0.0;
-    int laidOutRows = 0;     // the custom grid size the cells are laid out for
-    int laidOutColumns = 0;
-    bool drapeEnabled = false;
+    ViewMembers members;
     std::vector<ControlState> controls;  // by m_ids
 
     // The document's name: restored only across a step that changed the document.
@@ -61,10 +91,7 @@ template <class State>
 bool SameRest(const CTendraView& view, const State& state)
 {
     const CTendraDoc& doc = view.GetDocument();
-    return view.Working() == state.layout && view.m_beamLength == state.beamLength &&
-           view.m_bearingDistance == state.bearingDistance && view.m_centreLine == state.centreLine &&
-           view.m_laidOutRows == state.laidOutRows && view.m_laidOutColumns == state.laidOutColumns &&
-           view.m_drapeEnabled == state.drapeEnabled && doc.GetPathName() == state.pathName &&
+    return view.Working() == state.layout && MembersOf(view) == state.members && doc.GetPathName() == state.pathName &&
            doc.GetTitle() == state.title;
 }
 
@@ -80,12 +107,7 @@ template <class State>
 void Capture(const CTendraView& view, const std::vector<int>& ids, State& state)
 {
     state.layout = view.Working();
-    state.beamLength = view.m_beamLength;
-    state.bearingDistance = view.m_bearingDistance;
-    state.centreLine = view.m_centreLine;
-    state.laidOutRows = view.m_laidOutRows;
-    state.laidOutColumns = view.m_laidOutColumns;
-    state.drapeEnabled = view.m_drapeEnabled;
+    state.members = MembersOf(view);
     state.controls.resize(ids.size());
     const fw::ControlModel& model = view.Controls();
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -186,12 +208,7 @@ void UndoHistory::Apply(std::size_t position)
         }
     }
     m_view.Working() = target.layout;
-    m_view.m_beamLength = target.beamLength;
-    m_view.m_bearingDistance = target.bearingDistance;
-    m_view.m_centreLine = target.centreLine;
-    m_view.m_laidOutRows = target.laidOutRows;
-    m_view.m_laidOutColumns = target.laidOutColumns;
-    m_view.m_drapeEnabled = target.drapeEnabled;
+    PutMembers(m_view, target.members);
     if (crossed.changesDocument) {
         doc.SetPathName(target.pathName);
         doc.SetTitle(target.title);

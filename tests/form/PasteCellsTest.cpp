@@ -91,6 +91,14 @@ TEST(PasteCells, ClipboardTextIsReadAsASpreadsheetWritesIt)
         EXPECT_EQ(form::ParseCellText(c.text), c.block) << c.text;
         EXPECT_EQ(form::IsCellBlockText(c.text), c.isBlock) << c.text;
     }
+
+    // Over a selection: a block as it stands; one code fills a selection of several cells and is
+    // left to the box of a single one.
+    const form::CellRange block{2, 3, 0, 2};
+    const form::CellRange single{2, 2, 1, 1};
+    EXPECT_EQ(form::BlockToPaste("S\tD\n", single), (form::CellBlock{{"S", "D"}}));
+    EXPECT_EQ(form::BlockToPaste(" s \n", block), (form::CellBlock{{"s", "s", "s"}, {"s", "s", "s"}}));
+    EXPECT_TRUE(form::BlockToPaste("S", single).empty());
 }
 
 // Seeded random blocks of codes, pasted anywhere on the form of several beam families, against

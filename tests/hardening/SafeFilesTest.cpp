@@ -66,6 +66,15 @@ Files RunOnce(const TempFolder& folder, void (*type)(Program&))
     return ReadRunFiles(folder);
 }
 
+// A Type IV hand-over (with or without its outline) holding a previous run's set.
+void PrepareFolder(const TempFolder& folder, bool withOutline)
+{
+    WriteTypeIvHandOver(folder);
+    if (!withOutline)
+        folder.Remove("coord.dat");
+    RunOnce(folder, TypePreviousLayout);
+}
+
 struct Sets {
     Files previous;
     Files next;
@@ -101,10 +110,7 @@ TEST(SafeFiles, ARunStoppedAfterAnyFileOperationLeavesOneWholeSet)
         int operations = 0;
         {
             TempFolder folder;
-            WriteTypeIvHandOver(folder);
-            if (!withOutline)
-                folder.Remove("coord.dat");
-            RunOnce(folder, TypePreviousLayout);
+            PrepareFolder(folder, withOutline);
             Program program(folder.Path());
             TypeTypeIvLayout(program);
             program.doc->ProgramFolder().SetStopHook([&](std::string_view) {
@@ -122,10 +128,7 @@ TEST(SafeFiles, ARunStoppedAfterAnyFileOperationLeavesOneWholeSet)
         for (int stopAfter = 1; stopAfter <= operations; ++stopAfter) {
             SCOPED_TRACE("stopped after operation " + std::to_string(stopAfter));
             TempFolder folder(TempFolder::Storage::Memory);  // every run syncs its files
-            WriteTypeIvHandOver(folder);
-            if (!withOutline)
-                folder.Remove("coord.dat");
-            RunOnce(folder, TypePreviousLayout);
+            PrepareFolder(folder, withOutline);
             {
                 Program program(folder.Path());
                 TypeTypeIvLayout(program);
