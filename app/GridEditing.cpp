@@ -98,9 +98,11 @@ bool GridEditing::OnKey(QLineEdit& cell, QEvent& event)
     for (const KeyCommand& command : kKeyCommands) {
         if (!key.matches(command.key))
             continue;
-        const bool takesClipboardBlock =
-            command.key == QKeySequence::Paste && form::IsCellBlockText(ToLatin1(QApplication::clipboard()->text()));
-        if (!block && !takesClipboardBlock)
+        // A paste is the grid's when the core would paste a block; the other commands over a block.
+        const bool forTheGrid = command.key == QKeySequence::Paste
+                                    ? !form::BlockToPaste(ToLatin1(QApplication::clipboard()->text()), m_selection.Range()).empty()
+                                    : block;
+        if (!forTheGrid)
             return false;
         // Claimed before the window's shortcuts see it; done when the key itself arrives.
         if (event.type() == QEvent::ShortcutOverride)
