@@ -32,10 +32,7 @@ std::optional<std::string> QtUi::RunFileDialog(QFileDialog& dialog) const
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty())
         return std::nullopt;
-    const std::string chosen = ToUtf8Path(files.front());
-    if (m_chosen)
-        m_chosen(chosen);
-    return chosen;
+    return ToUtf8Path(files.front());
 }
 
 void QtUi::FocusControl(int controlId)

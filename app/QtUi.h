@@ -1,7 +1,7 @@
 #pragma once
 // The Ui on screen: message boxes, the save and open dialogs and the save question as modal Qt
 // dialogs. Every dialog runs through one replaceable runner, so tests answer them without an
-// event loop. Every file dialog starts in the folder the shell names and reports the file chosen.
+// event loop. Every file dialog starts in the folder the shell names.
 #include "framework/Ui.h"
 
 #include <functional>
@@ -24,12 +24,9 @@ public:
     void SetWindow(QWidget* window) { m_window = window; }
     void SetFocusHandler(std::function<void(int)> handler) { m_focus = std::move(handler); }
     void SetCloseHandler(std::function<void()> handler) { m_close = std::move(handler); }
-    // Where a file dialog starts, and who hears of the file it chose.
-    void SetDialogFolder(std::function<std::string()> startFolder, std::function<void(const std::string&)> chosen)
-    {
-        m_startFolder = std::move(startFolder);
-        m_chosen = std::move(chosen);
-    }
+    // Where a file dialog starts (the folder is remembered by the session once a file opened or
+    // saved there, never merely because a dialog chose it).
+    void SetDialogFolder(std::function<std::string()> startFolder) { m_startFolder = std::move(startFolder); }
 
     int RunDialog(QDialog& dialog) const { return m_runner(dialog); }
     // Runs a file dialog from the start folder: the file chosen (UTF-8), or nothing when cancelled.
@@ -54,5 +51,4 @@ private:
     std::function<void(int)> m_focus;
     std::function<void()> m_close;
     std::function<std::string()> m_startFolder;
-    std::function<void(const std::string&)> m_chosen;
 };

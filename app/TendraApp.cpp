@@ -39,7 +39,7 @@ CTendraApp::~CTendraApp()
     m_ui.SetWindow(nullptr);
     m_ui.SetFocusHandler(nullptr);
     m_ui.SetCloseHandler(nullptr);
-    m_ui.SetDialogFolder(nullptr, nullptr);
+    m_ui.SetDialogFolder(nullptr);
     m_form = nullptr;
     m_picture = nullptr;
     m_frame.reset();  // the form stops observing the view before the session goes
@@ -52,12 +52,8 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
     m_session = std::make_unique<shell::Session>(m_ui, programFolder);
     m_session->RecentFiles().Assign(recentFiles, ToUtf8Path(m_settings.value(kLastFolderKey).toString()));
     m_storedRecentRevision = m_session->RecentFiles().Revision();
-    // The file dialogs start in the program folder, then in the folder last used.
-    m_ui.SetDialogFolder([this] { return m_session->RecentFiles().DialogFolder(m_session->Document().m_programFolder); },
-                         [this](const std::string& chosen) {
-                             m_session->RecentFiles().UseFolderOf(chosen);
-                             StoreRecentFilesWhenChanged();
-                         });
+    // The file dialogs start in the program folder, then in the folder of the last file opened or saved.
+    m_ui.SetDialogFolder([this] { return m_session->RecentFiles().DialogFolder(m_session->Document().m_programFolder); });
 
     // The document, its hand-over messages and the form's initial update come before any window:
     // the form then creates the widgets of the controls the beam type shows, and no others.

@@ -165,8 +165,10 @@ void CTendraDoc::Serialize(fw::Archive& archive)
     // type's defaults take its place and the rest of the file is ignored.
     const int storedType = archive.ReadInt();
     const bool sameType = storedType == m_requestedBeamType;
-    if (!sameType)
+    if (!sameType) {
         GetUi().ShowMessage(kBeamTypeMismatchMessage);
+        RefuseLoadedFile();
+    }
     m_beamType = m_requestedBeamType;
     ResetLayout();
     try {

@@ -23,6 +23,7 @@ void Document::SetPathName(const std::string& path)
 
 bool Document::OnOpenDocument(const std::string& path)
 {
+    m_loadRefused = false;
     ReadFailure failure = ReadFailure::None;
     const std::optional<std::string> bytes = ReadWholeFile(path, kMaxLayoutFileBytes, &failure);
     if (!bytes) {
@@ -46,6 +47,10 @@ bool Document::OnOpenDocument(const std::string& path)
             m_ui->ShowMessage("Failed to open document.");
             return false;
         }
+    }
+    if (m_loadRefused) {
+        m_modified = !m_pathName.empty();
+        return true;
     }
     SetPathName(path);
     m_modified = false;

@@ -33,8 +33,12 @@ public:
     // Loads a layout file into this document: an empty file is not read; an archive error is
     // reported as "Unexpected file format.", a file that cannot be read as "Failed to open
     // document."; false then. On success the path name and the title (the file name) are set
-    // and the modified flag is cleared.
+    // and the modified flag is cleared. A file Serialize read but refused (RefuseLoadedFile) is
+    // never the document's file: the previous name stays, and the modified flag is set while that
+    // name is a file's, whose layout the document no longer holds.
     bool OnOpenDocument(const std::string& path);
+    // Whether the last OnOpenDocument read a file that Serialize refused.
+    bool LastOpenRefused() const { return m_loadRefused; }
     // When modified, asks "Save changes to <title>?": Yes stores the document as it is (to its
     // path, or to a path from the save dialog); returns false when the engineer cancels or the
     // save fails.
@@ -57,6 +61,9 @@ public:
     std::string StoredBytes();
 
 protected:
+    // Called by Serialize while loading: the file is read, but its layout is not the document's.
+    void RefuseLoadedFile() { m_loadRefused = true; }
+
     // Serializes the document and replaces the file at `path` with the bytes as a whole; throws
     // FileError (the old file untouched) when that fails. Flags and title are left to the caller.
     // Every save goes through here.
@@ -69,6 +76,7 @@ private:
     std::string m_pathName;
     std::string m_title = kUntitled;
     bool m_modified = false;
+    bool m_loadRefused = false;
     std::vector<View*> m_views;
 };
 

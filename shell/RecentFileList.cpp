@@ -1,8 +1,11 @@
 #include "shell/RecentFileList.h"
 
 #include "framework/Files.h"
+#include "framework/Folder.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #ifdef _WIN32
 #include <filesystem>
@@ -26,6 +29,24 @@ bool SameFile(const std::string& a, const std::string& b)
 #else
 bool SameFile(const std::string& a, const std::string& b) { return a == b; }
 #endif
+
+// Where the system shows its devices and processes as files. Both spellings are refused on every
+// system: neither names a folder of layouts anywhere.
+constexpr std::string_view kSystemFolders[] = {"/proc", "/sys", "/dev"};
+constexpr std::string_view kDevicePrefixes[] = {"\\\\.\\", "//./"};
+
+bool StartsWithFolder(std::string_view path, std::string_view root)
+{
+    return path.starts_with(root) && (path.size() == root.size() || path[root.size()] == '/');
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
 
 bool Holds(const std::vector<std::string>& entries, const std::string& path)
 {
@@ -54,10 +75,21 @@ void RecentFileList::Remove(std::size_t index)
     ++m_revision;
 }
 
+bool RecentFileList::UsableDialogFolder(const std::string& folder)
+{
+    for (std::string_view prefix : kDevicePrefixes)
+        if (StartsWithNoCase(folder, prefix))
+            return false;
+    for (std::string_view root : kSystemFolders)
+        if (StartsWithFolder(folder, root))
+            return false;
+    return fw::Folder(folder).IsOpen();
+}
+
 void RecentFileList::UseFolderOf(const std::string& path)
 {
     const std::string folder = path.empty() ? std::string() : fw::FolderOf(fw::AbsolutePath(path));
-    if (folder.empty() || folder == m_lastFolder)
+    if (folder.empty() || folder == m_lastFolder || !UsableDialogFolder(folder))
         return;
     m_lastFolder = folder;
     ++m_revision;
@@ -65,7 +97,7 @@ void RecentFileList::UseFolderOf(const std::string& path)
 
 void RecentFileList::Assign(const std::vector<std::string>& paths, const std::string& lastFolder)
 {
-    m_lastFolder = lastFolder.empty() ? std::string() : fw::WithTrailingSeparator(lastFolder);
+    m_lastFolder = lastFolder.empty() || !UsableDialogFolder(lastFolder) ? std::string() : fw::WithTrailingSeparator(lastFolder);
     m_entries.clear();
     for (const std::string& path : paths) {
         if (m_entries.size() == kSize)

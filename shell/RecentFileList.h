@@ -17,13 +17,19 @@ public:
     void Add(const std::string& path);
     void Remove(std::size_t index);
     // Entries read back from the settings: empty and repeated entries are dropped, and at most
-    // kSize are kept. `lastFolder` is the folder last used in a file dialog ("" for none).
+    // kSize are kept. `lastFolder` is the folder last used in a file dialog ("" for none); one
+    // that is gone, is no folder or is a system folder (UsableDialogFolder) is dropped.
     void Assign(const std::vector<std::string>& paths, const std::string& lastFolder = {});
 
     const std::vector<std::string>& Entries() const { return m_entries; }
 
-    // A file dialog (Open, Save As, Export) chose `path`: the next dialog starts in its folder.
+    // A file was opened or saved at `path`: the next dialog starts in its folder, unless that is a
+    // system folder.
     void UseFolderOf(const std::string& path);
+    // Whether a file dialog may start in `folder`: it is a folder, and none of the system's folders
+    // of devices and processes (/proc, /sys, /dev, or a \\.\ device path), where a dialog reading
+    // an entry may block for good.
+    static bool UsableDialogFolder(const std::string& folder);
     // The folder last used in a file dialog ("" before the first use), with its separator.
     const std::string& LastFolder() const { return m_lastFolder; }
     // Where a file dialog starts: the folder last used, else `programFolder`.

@@ -17,7 +17,8 @@ constexpr int kRecentFileCommands = 16;  // 57616 to 57631
 } // namespace
 
 // Passes everything on to the screen's Ui and keeps the recent-file list on the way: a save
-// under a new name adds its file here, as an open does.
+// under a new name adds its file here, as an open does, and the file dialogs start in its folder
+// from then on (a folder where nothing was opened or saved is never remembered).
 class Session::RecentFileUi : public fw::Ui {
 public:
     RecentFileUi(fw::Ui& ui, RecentFileList& recent) : m_ui(ui), m_recent(recent) {}
@@ -31,6 +32,7 @@ public:
     void AddToRecentFileList(const std::string& path) override
     {
         m_recent.Add(path);
+        m_recent.UseFolderOf(path);
         m_ui.AddToRecentFileList(path);
     }
     void CloseMainWindow() override { m_ui.CloseMainWindow(); }
@@ -57,7 +59,8 @@ bool Session::Start(const std::optional<std::string>& layoutFile)
         const std::string path = fw::AbsolutePath(*layoutFile);
         if (!m_document->OnOpenDocument(path))
             return false;
-        m_ui->AddToRecentFileList(path);
+        if (!m_document->LastOpenRefused())
+            m_ui->AddToRecentFileList(path);
     } else {
         m_document->OnNewDocument();
     }
@@ -84,7 +87,8 @@ Session::OpenResult Session::OpenDocumentFile(const std::string& file)
     // out incomplete, the document holds part of it and must not stay that way.
     const std::optional<std::string> bytes = fw::ReadWholeFile(path);
     const bool loadStarts = bytes && !bytes->empty();
-    if (!m_document->OnOpenDocument(path)) {
+    // A layout of another beam type is read but not restored: it is not the document's file either.
+    if (!m_document->OnOpenDocument(path) || m_document->LastOpenRefused()) {
         if (loadStarts) {
             m_document->m_beamType = m_document->m_requestedBeamType;
             m_document->ResetLayout();

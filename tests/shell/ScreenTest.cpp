@@ -95,6 +95,19 @@ TEST(RecentFileList, FileDialogsStartInTheProgramFolderThenInTheFolderLastUsed)
     EXPECT_EQ(list.LastFolder(), program.Path());
     list.Assign({}, jobs.Path().substr(0, jobs.Path().size() - 1));
     EXPECT_EQ(list.DialogFolder(program.Path()), jobs.Path());
+
+    // A remembered folder a dialog cannot safely list gives way to the program folder.
+    program.Write("layout.inp", "");
+    for (const std::string& unusable : {jobs.File("gone"), program.File("layout.inp"), std::string("/proc"),
+                                       std::string("/proc/self/"), std::string("/dev/"), std::string("/sys"),
+                                       std::string("\\\\.\\pipe\\"), std::string("//./COM1/")}) {
+        list.Assign({}, unusable);
+        EXPECT_EQ(list.DialogFolder(program.Path()), program.Path()) << unusable;
+    }
+    list.UseFolderOf("/dev/nope.inp");
+    EXPECT_EQ(list.LastFolder(), "");
+    std::filesystem::create_directory(jobs.File("dev"));
+    EXPECT_TRUE(shell::RecentFileList::UsableDialogFolder(jobs.File("dev")));  // only the system's own folders
 }
 
 // Windows file systems ignore case (ordinally: a letter and its capital, no spelling rules);

@@ -2,6 +2,7 @@
 #include "shell/Session.h"
 
 #include "framework/Errors.h"
+#include "framework/Files.h"
 #include "resources/ControlIds.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
@@ -96,6 +97,30 @@ TEST(Session, ALayoutOfAnotherBeamTypeGivesTheDefaultsOfTheHandOverType)
     EXPECT_EQ(ui.messages, std::vector<std::string>{kMismatchMessage});
     EXPECT_EQ(session.Document().m_beamType, 3);
     EXPECT_EQ(session.View().Controls().GetText(kCell), "");
+    // Not restored, the file never becomes the document's: no name, no recent entry.
+    EXPECT_EQ(session.FrameTitle(), "Untitled - Tendra Pattern Generator");
+    EXPECT_TRUE(session.RecentFiles().Entries().empty());
+}
+
+TEST(Session, OpeningALayoutOfAnotherBeamTypeKeepsTheDocumentsNameAndNeverWritesThatFile)
+{
+    StartedRun saved(2);
+    saved.Type(kCell, "S");
+    saved.SaveAs(saved.folder.File("girder.inp"));
+    const std::optional<std::string> girder = fw::ReadWholeFile(saved.folder.File("girder.inp"));
+
+    StartedRun run(3);
+    EXPECT_EQ(run.session->OpenDocumentFile(saved.folder.File("girder.inp")), OpenResult::Failed);
+    EXPECT_EQ(run.ui.messages, std::vector<std::string>{kMismatchMessage});
+    EXPECT_EQ(run.session->FrameTitle(), "Untitled - Tendra Pattern Generator");
+    EXPECT_TRUE(run.session->RecentFiles().Entries().empty());
+    EXPECT_EQ(run.session->RecentFiles().LastFolder(), "");  // nothing was opened there
+
+    // Save then asks where to (cancelled here): the other type's file stays as it was.
+    run.Type(kCell, "S");
+    run.session->OnCommand(ids::kFileSave);
+    EXPECT_EQ(run.ui.saveDialogs, 1);
+    EXPECT_EQ(fw::ReadWholeFile(saved.folder.File("girder.inp")), girder);
 }
 
 TEST(Session, StartFailsWhenTheLayoutFileCannotBeOpened)
@@ -184,6 +209,17 @@ TEST(Session, RecentFilesOpenThroughTheirCommandsAndAFailingEntryIsDropped)
     // A command past the list does nothing.
     EXPECT_TRUE(run.session->OnCommand(ids::kFileMru1 + 3));
     EXPECT_EQ(run.session->Document().GetPathName(), run.folder.File("a.inp"));
+}
+
+TEST(Session, TheDialogsStartInAFolderOnlyOnceAFileWasSavedThere)
+{
+    StartedRun run;
+    TempFolder jobs;
+    run.SaveAs(jobs.File("gone/girder.inp"));  // no such folder: the save fails
+    ASSERT_EQ(run.ui.messages.size(), 1u);
+    EXPECT_EQ(run.session->RecentFiles().DialogFolder(run.folder.Path()), run.folder.Path());
+    run.SaveAs(jobs.File("girder.inp"));
+    EXPECT_EQ(run.session->RecentFiles().DialogFolder(run.folder.Path()), jobs.Path());
 }
 
 TEST(Session, SaveAsKeepsNoPathNameSoSaveAsksAgain)
