@@ -104,8 +104,10 @@ TEST(RecentFileList, FileDialogsStartInTheProgramFolderThenInTheFolderLastUsed)
         list.Assign({}, unusable);
         EXPECT_EQ(list.DialogFolder(program.Path()), program.Path()) << unusable;
     }
-    list.UseFolderOf("/dev/nope.inp");
+#ifndef _WIN32
+    list.UseFolderOf("/dev/nope.inp");  // a save there may succeed, but it is never remembered
     EXPECT_EQ(list.LastFolder(), "");
+#endif
     std::filesystem::create_directory(jobs.File("dev"));
     EXPECT_TRUE(shell::RecentFileList::UsableDialogFolder(jobs.File("dev")));  // only the system's own folders
 }
