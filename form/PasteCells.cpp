@@ -27,9 +27,16 @@ public:
             m_result.notes.push_back({row, column, code, kOneCharacterReason, true});
             return;
         }
+        // Typing a refused code empties its cell; a paste says the code was not pasted, so the
+        // cell keeps what it held.
+        const Layout before = m_layout;
         CellRuleEffects effects = ApplyCellEdit(m_layout, m_centreLine, {row, column, code});
         for (const RuleMessage& message : effects.messages)
             m_result.notes.push_back({row, column, code, message.text, message.kind == RuleMessage::Kind::Refusal});
+        if (effects.Refused()) {
+            m_layout = before;
+            return;
+        }
         CellRuleEffects& merged = m_result.effects;
         merged.boxes.insert(merged.boxes.end(), effects.boxes.begin(), effects.boxes.end());
         if (effects.drapeEnabled)

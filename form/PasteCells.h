@@ -5,9 +5,10 @@
 // straight one in the web column in one go, as typing it upwards would. What the rules refuse or
 // warn about is collected into notes for one message, not one message per cell.
 //
-// Invariants: the layout after a paste is the layout after typing the same codes in typing order;
-// a cell whose code would not change is left alone (no rule runs, as when the same text is typed
-// again); a cell the engineer could not type into takes nothing.
+// Invariants: the layout after a paste is the layout after typing the same codes in typing order,
+// except that a code the rules refuse leaves its cell (and everything else) as it was, where
+// typing it would empty the cell; a cell whose code would not change is left alone (no rule runs,
+// as when the same text is typed again); a cell the engineer could not type into takes nothing.
 #include "form/CellClipboard.h"
 #include "form/CellRules.h"
 

@@ -22,7 +22,8 @@ const std::string kInvalidCode =
 using Note = std::tuple<int, int, std::string, std::string>;  // row, column, code, message
 
 // What typing the block cell by cell, in typing order, does to the form: the notes a paste
-// should collect.
+// should collect. A code the rules refuse empties its cell when typed; a paste keeps the cell's
+// code, as though the engineer typed it back.
 std::vector<Note> TypeBlock(FormFixture& f, const form::CellBlock& block, int topRow, int leftColumn)
 {
     std::vector<Note> notes;
@@ -42,9 +43,12 @@ std::vector<Note> TypeBlock(FormFixture& f, const form::CellBlock& block, int to
                 continue;
             }
             f.ui.Clear();
+            const std::string before = f.view->Cell(row, column);
             f.Type(row, column, code);
             for (const std::string& message : f.ui.messages)
                 notes.emplace_back(row, column, code, message);
+            if (!code.empty() && f.view->Cell(row, column).empty() && !before.empty())
+                f.Type(row, column, before);
         }
     }
     f.ui.Clear();
@@ -102,7 +106,8 @@ TEST(PasteCells, ClipboardTextIsReadAsASpreadsheetWritesIt)
 }
 
 // Seeded random blocks of codes, pasted anywhere on the form of several beam families, against
-// the same codes typed one by one in typing order: the same layout, boxes and refusals.
+// the same codes typed one by one in typing order (a refused one typed back over): the same
+// layout, boxes and refusals.
 TEST(PasteCells, APasteEqualsTypingTheSameCodesInTypingOrder)
 {
     const std::vector<std::string> codes = {"", "", "S", "s", "D", "X", "Q", "0", "3", "7", "SS"};
@@ -187,6 +192,19 @@ TEST(PasteCells, RefusedCodesAreToldInOneMessageByReason)
     EXPECT_EQ(f.view->Cell(2, 1), "S");
     EXPECT_EQ(f.view->Cell(1, 6), "3");
     EXPECT_EQ(f.view->Cell(2, 0), "");
+
+    // A refused code is not pasted: the draped strand it was aimed at stays, with its mirror count.
+    FormFixture web(Beam(2, "e", 4.5));  // Type IV, web column 5
+    web.Type(6, 5, "D");
+    web.Type(7, 5, "D");
+    web.ui.Clear();
+    const Layout before = web.view->Working();
+    web.view->PasteCells("S\t\n", 7, 5);  // a straight strand above a draped one
+    ASSERT_EQ(web.ui.messages.size(), 1u);
+    EXPECT_EQ(web.ui.messages[0].rfind("These codes were not pasted:", 0), 0u);
+    EXPECT_TRUE(static_cast<const Layout&>(web.view->Working()) == before);
+    EXPECT_EQ(web.Text(ids::kStrandCount), std::to_string(before.m_strandCount));
+    EXPECT_TRUE(web.Enabled(kDrapeBoxes[0]));
 }
 
 TEST(PasteCells, DeleteClearsABlockThroughTheRules)
