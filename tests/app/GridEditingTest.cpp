@@ -100,3 +100,23 @@ TEST(GridEditing, ABlockIsCopiedPastedAndDeletedThroughTheRules)
         EXPECT_TRUE(run->App().Form()->grab(QRect(300, 0, 420, 240)).save(shots + QStringLiteral("/grid-block-selected.png")));
     }
 }
+
+TEST(GridEditing, ACodeThatClosesItsCellLeavesTheNextArrowInItsRow)
+{
+    auto run = AppFixture::OnExample("custom-grid-metric");
+    ASSERT_TRUE(run->Start());
+    run->boxes.clear();  // no outline: the start's message
+    for (const int box : {ids::kRows, ids::kColumns}) {
+        run->Type(box, "5");
+        run->PressEnter(box);
+    }
+    ASSERT_TRUE(run->boxes.empty()) << run->boxes[0].text;
+    ClickCell(*run, 2, 1);
+    QTest::keyClicks(run->Edit(Cell(2, 1)), "X");
+    ASSERT_FALSE(run->Edit(Cell(2, 1))->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), run->Edit(Cell(2, 2)));
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    EXPECT_EQ(Text(*run, 2, 2), "2");
+    EXPECT_EQ(Text(*run, 3, 1), "");
+}

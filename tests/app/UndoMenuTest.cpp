@@ -44,10 +44,14 @@ TEST(UndoMenu, TheKeysUndoAndRedoThroughTheMenuWhoseItemsNameTheStep)
     QTest::keyClick(cell, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(cell->text().toStdString(), "S");
     EXPECT_EQ(mirror->text().toStdString(), "S");
+    // The code the history put back is selected: a typed code replaces it.
+    EXPECT_EQ(cell->selectedText(), "S");
     QTest::keyClick(cell, Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_EQ(mirror->text().toStdString(), "");
     QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(mirror->text().toStdString(), "S");
+    QTest::keyClicks(cell, "3");
+    EXPECT_EQ(mirror->text().toStdString(), "3");
     EXPECT_TRUE(run->boxes.empty());
 
     // The keys for text stay the box's: a length typed in a box is copied with Ctrl+C.

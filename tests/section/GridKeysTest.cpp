@@ -65,6 +65,22 @@ TEST(GridKeys, ArrowsMoveOverOpenCellsAndShiftArrowsSelectABlock)
     EXPECT_EQ(keys.Selection().Range(), (form::CellRange{1, 2, 0, 2}));
 }
 
+TEST(GridKeys, AfterACodeClosedItsCellTheNextArrowMovesOnInItsRow)
+{
+    FormFixture form(Beam(99, "e"));
+    form.TypeInto(ids::kColumns, "9");
+    form.TypeInto(ids::kRows, "6");
+    GridKeys keys(*form.view);
+    keys.FocusIn({2, 1}, false);
+    form.Type(2, 1, "X");  // a blocked position: the cell closes and the focus is pushed on
+    ASSERT_FALSE(form.Enabled(ids::GridCellId(2, 1)));
+    keys.FocusIn({3, 1}, true);
+    EXPECT_EQ(Focus(keys.Key({3, 1}, Key("Right"), "")), "2,2");
+    // Once the focus arrived, the arrows move from the focused cell again.
+    keys.FocusIn({2, 2}, false);
+    EXPECT_EQ(Focus(keys.Key({2, 2}, Key("Up"), "")), "3,2");
+}
+
 TEST(GridKeys, BlockCommandsActOnTheBlockAndLeaveOneCellToItsBox)
 {
     FormFixture form(Beam(0, "e"));
