@@ -27,9 +27,12 @@ void CTendraView::OnControlFinish(int id)
 {
     if (id != ids::kRows && id != ids::kColumns)
         return;
-    // The size laid out joins the keystrokes that typed it: one undo step.
-    form::UndoStep step(*this, form::EditStepName(id, Controls().GetText(id)), id);
-    OnGridSizeFinish();
+    // The size laid out joins the keystrokes that typed it: one undo step, and the edit's last.
+    {
+        form::UndoStep step(*this, form::EditStepName(id, Controls().GetText(id)), id);
+        OnGridSizeFinish();
+    }
+    m_history.EndMerge();
 }
 
 bool CTendraView::OnCommand(int id)

@@ -130,11 +130,17 @@ void CTendraView::OnGridSizeFinish()
         return;
     form::ChangeNotice::Batch batch(m_changes);
     m_changes.Raise();
-    if (!UpdateData(true)) {
-        // The exchange has shown why and put the focus on its box, which keeps the text typed;
-        // the grid keeps the size it is laid out for.
+    int failed = 0;
+    if (!UpdateData(true, &failed)) {
+        // The exchange has shown why and put the focus on its box; the grid keeps the size it is
+        // laid out for. A size box that failed shows that size again (another box that failed
+        // keeps the text typed, for the engineer to mend).
         m_rows = m_laidOutRows;
         m_columns = m_laidOutColumns;
+        if (failed == ids::kRows || failed == ids::kColumns) {
+            fw::ControlModel::ScopedSuppression quiet(m_controls);
+            m_controls.SetText(failed, std::to_string(failed == ids::kRows ? m_rows : m_columns));
+        }
         return;
     }
     ApplyGridSize();

@@ -3,13 +3,15 @@
 #include "framework/DataExchange.h"
 #include "resources/ControlIds.h"
 
-bool CTendraView::UpdateData(bool save)
+bool CTendraView::UpdateData(bool save, int* failedControl)
 {
     // Text changes made here are the program's own: they must not run a change handler, and a
     // handler that calls UpdateData must not be re-entered through it.
     fw::ControlModel::ScopedSuppression quiet(m_controls);
     fw::DataExchange dx(m_controls, GetUi(), save);
     DoDataExchange(dx);
+    if (failedControl)
+        *failedControl = dx.FailedControl();
     return !dx.Failed();
 }
 

@@ -60,7 +60,8 @@ public:
     // Cell(row, column) and FormCell(k) of the working layout are the form's cells.
 
     // --- data exchange ---
-    bool UpdateData(bool save);
+    // `failedControl`, when given, receives the control a read stopped at (0 when none did).
+    bool UpdateData(bool save, int* failedControl = nullptr);
     // Binds the members to their controls, in the form's fixed order (a read stops at the first
     // control that fails).
     void DoDataExchange(fw::DataExchange& dx);

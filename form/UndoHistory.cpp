@@ -290,7 +290,16 @@ void UndoHistory::Record()
     const bool edit = !SameControls(m_view, m_ids, current.controls);
     if (edit && m_stepMergeKey != 0 && m_stepMergeKey == m_mergeKey && m_position > 0 &&
         m_position + 1 == m_states.size()) {
-        // The next keystroke in the same box: the step grows.
+        // The next keystroke in the same box: the step grows, or goes when it is back where it began.
+        const State& before = *m_states[m_position - 1];
+        if (SameControls(m_view, m_ids, before.controls) && SameRest(m_view, before)) {
+            m_spare = std::move(m_states.back());
+            m_states.pop_back();
+            --m_position;
+            m_mergeKey = 0;
+            m_view.GetDocument().SetModifiedFlag(before.id != m_savedId);
+            return;
+        }
         Capture(m_view, m_ids, current);
         current.id = ++m_lastId;
     } else if (edit) {

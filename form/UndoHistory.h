@@ -68,6 +68,8 @@ public:
     // modified at the end of the step.
     void NoteSaved();
     bool InStep() const { return m_openSteps > 0; }
+    // The edit of a box ended (Enter, or leaving it): its next keystrokes are a step of their own.
+    void EndMerge() { m_mergeKey = 0; }
 
 private:
     friend class UndoStep;
@@ -105,8 +107,9 @@ private:
 // menu shows it after "Undo "/"Redo "). Nested scopes fold into the outermost, whose label counts;
 // a scope that changed nothing records nothing. The change notice is held until the step is
 // recorded, so that listeners already find it in the history. Consecutive outermost steps with the
-// same non-zero `mergeKey` (keystrokes in one box) make one step, unless a save, an undo or any
-// other step came between. A paste:
+// same non-zero `mergeKey` (keystrokes in one box) make one step, unless a save, an undo, the end
+// of the box's edit or any other step came between; keystrokes that end where their step began
+// (a refused grid size put back) leave no step. A paste:
 //
 //     form::UndoStep step(view, "Paste");
 //     ... run each code through the cell rules ...

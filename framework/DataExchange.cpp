@@ -28,6 +28,7 @@ std::string FormatMessageText(const std::string& text, const std::string& first,
 void DataExchange::Fail(int id, const std::string& message)
 {
     m_failed = true;
+    m_failedId = id;
     m_ui.ShowMessage(message);
     m_ui.FocusControl(id);
 }

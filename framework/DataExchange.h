@@ -22,6 +22,8 @@ public:
 
     bool Saving() const { return m_save; }
     bool Failed() const { return m_failed; }
+    // The control that failed, 0 while none has.
+    int FailedControl() const { return m_failedId; }
 
     // Binds a control object to its control; no value is exchanged.
     void Control(int id);
@@ -55,6 +57,7 @@ private:
     Ui& m_ui;
     bool m_save;
     bool m_failed = false;
+    int m_failedId = 0;
 };
 
 // Replaces %1 and %2 in a message text by the given arguments.

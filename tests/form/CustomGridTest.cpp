@@ -261,7 +261,7 @@ TEST(CustomGrid, AnOutOfRangeSizeIsRefusedAndTheGridKept)
     form.Enter(ids::kRows, "10");
     EXPECT_EQ(form.ui.messages, std::vector<std::string>{"Enter an integer between 1 and 9."});
     EXPECT_EQ(form.ui.focus, std::vector<int>{ids::kRows});
-    EXPECT_EQ(form.Text(ids::kRows), "10");  // to be corrected
+    EXPECT_EQ(form.Text(ids::kRows), "3");  // the size laid out, back in its box
     EXPECT_EQ(form.view->m_rows, 3);
     EXPECT_TRUE(form.PatternIntact());
     form.ExpectOffered(3, 3);
@@ -273,6 +273,7 @@ TEST(CustomGrid, AnOutOfRangeSizeIsRefusedAndTheGridKept)
     form.Enter(ids::kColumns, "29");
     EXPECT_EQ(form.ui.messages, std::vector<std::string>{"Enter an integer between 1 and 28."});
     EXPECT_EQ(form.view->m_columns, 5);
+    EXPECT_EQ(form.Text(ids::kColumns), "5");
     form.ExpectOffered(2, 3);
 }
 

@@ -331,4 +331,18 @@ TEST(UndoHistory, AnUndoneGridSizeCanBeAppliedAgain)
     EXPECT_FALSE(f.Shown(ids::GridCellId(6, 0)));
     f.TypeInto(kRowsBox, "6");
     EXPECT_TRUE(f.Shown(ids::GridCellId(6, 0)));
+
+    // A refused size changes nothing and leaves no step; a valid one after it is a step of its own.
+    f.TypeInto(kColumnsBox, "29");
+    EXPECT_EQ(f.Text(kColumnsBox), "9");
+    EXPECT_EQ(f.view->History().UndoText(), "Undo typing in Rows");
+    f.TypeInto(kColumnsBox, "7");
+    EXPECT_FALSE(f.Shown(ids::GridCellId(1, 4)));
+    ASSERT_TRUE(f.view->History().Undo());
+    EXPECT_EQ(f.Text(kColumnsBox), "9");
+    EXPECT_TRUE(f.Shown(ids::GridCellId(1, 4)));
+    EXPECT_TRUE(f.Shown(ids::GridCellId(6, 0)));
+    ASSERT_TRUE(f.view->History().Undo());
+    EXPECT_FALSE(f.Shown(ids::GridCellId(6, 0)));
+    EXPECT_FALSE(f.view->History().CanUndo());
 }

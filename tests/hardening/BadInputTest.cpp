@@ -451,8 +451,9 @@ TEST(BadFormInput, ABlankInACellWithoutRulesIsAnEmptyPosition)
     EXPECT_EQ(drawing.find("  ", at), std::string::npos) << "no blank cell code among " << drawing.substr(at);
 }
 
-// A custom grid size outside its range lays out no grid. Continue stops at the box (whose read
-// shows the range) instead of writing files for a grid that does not exist.
+// A custom grid size outside its range lays out no grid. Typed and not yet finished (a finished
+// edit is refused and shows the laid-out size again), Continue stops at the box (whose read shows
+// the range) instead of writing files for a grid that does not exist.
 TEST(BadFormInput, ACustomGridSizeOutOfRangeStopsContinue)
 {
     struct Case {
@@ -473,8 +474,8 @@ TEST(BadFormInput, ACustomGridSizeOutOfRangeStopsContinue)
         WriteCustomHandOver(folder);
         folder.Write("input.inp", "previous layout");
         Program program(folder.Path());
-        TypeInto(program, ids::kRows, c.rows);
-        TypeInto(program, ids::kColumns, c.columns);
+        program.view->Controls().UserEditText(ids::kRows, c.rows);
+        program.view->Controls().UserEditText(ids::kColumns, c.columns);
         program.ui.Clear();
 
         EXPECT_EQ(program.view->OnContinue(), CTendraView::ContinueResult::Refused);
