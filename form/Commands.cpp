@@ -19,8 +19,11 @@ void CTendraView::OnControlChange(int id)
     if (!cell)
         GetDocument().SetModifiedFlag(true);
     // A grid size is applied when its box is finished (OnControlFinish), not at every key.
-    if (cell && column < kRuleColumns)
+    if (cell && column < kRuleColumns) {
         OnGridCellChange(row, column);
+        // Named for what the cell holds now: a refused code that cleared it is no typing of it.
+        m_history.NameStep(form::EditStepName(id, Controls().GetText(id)));
+    }
 }
 
 void CTendraView::OnControlFinish(int id)

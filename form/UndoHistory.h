@@ -68,6 +68,13 @@ public:
     // modified at the end of the step.
     void NoteSaved();
     bool InStep() const { return m_openSteps > 0; }
+    // Renames the open step for what it turned out to do (a refused code clears its cell); only
+    // the scope that opened the step renames it: in an enclosing step the outer name holds.
+    void NameStep(std::string label)
+    {
+        if (m_openSteps == 1 && !m_restoring)
+            m_stepLabel = std::move(label);
+    }
     // The edit of a box ended (Enter, or leaving it): its next keystrokes are a step of their own.
     void EndMerge() { m_mergeKey = 0; }
 

@@ -184,6 +184,7 @@ TEST(UndoHistory, StepsAreNamedForTheMenuAndTheModifiedFlagFollows)
         {ids::kDebondLengthBoxes[3], "12", "Undo typing in Debond Length 3"},  // the same step
         {ids::GridCellId(2, 2), "", "Undo clearing row 2, column 3"},
         {kBottomCoverBox, "4", "Undo typing in Bottom Cover"},
+        {ids::GridCellId(1, 0), "Q", "Undo clearing row 1, column 1"},  // refused: the 3 went, no Q came
     };
     for (const Edit& edit : edits) {
         f.TypeInto(edit.id, edit.text);
@@ -191,8 +192,8 @@ TEST(UndoHistory, StepsAreNamedForTheMenuAndTheModifiedFlagFollows)
     }
     EXPECT_TRUE(f.doc->IsModified());
 
-    // Five steps back: the two keystrokes in the length box are one.
-    for (int step = 5; step > 0; --step)
+    // Six steps back: the two keystrokes in the length box are one.
+    for (int step = 6; step > 0; --step)
         ASSERT_TRUE(Undo(f)) << step;
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(f.doc->IsModified());  // back where the layout was saved
