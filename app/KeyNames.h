@@ -1,6 +1,6 @@
 #pragma once
 // Keys between Qt and the core, which names them as the accelerator table does.
-#include "resources/Accelerators128.h"
+#include "resources/Accelerators.h"
 
 #include <QKeySequence>
 

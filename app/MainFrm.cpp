@@ -4,9 +4,9 @@
 #include "app/KeyNames.h"
 #include "app/QtChild.h"
 #include "app/TextConversions.h"
-#include "resources/Accelerators128.h"
+#include "resources/Accelerators.h"
 #include "resources/ControlIds.h"
-#include "resources/Menu128.h"
+#include "resources/MainMenu.h"
 #include "shell/RecentFileList.h"
 
 #include <QApplication>
@@ -195,7 +195,7 @@ void CMainFrame::Wire(QAction* action, int id)
 
 void CMainFrame::BuildMenu()
 {
-    for (const res::MenuPopup& popup : res::kMenu128.popups) {
+    for (const res::MenuPopup& popup : res::kMainMenu.popups) {
         QMenu* menu = menuBar()->addMenu(ControlText(popup.text));
         QObject::connect(menu, &QMenu::aboutToShow, this, [this] {
             if (m_beforeMenu)
@@ -224,7 +224,7 @@ void CMainFrame::BuildMenu()
 void CMainFrame::BuildAccelerators()
 {
     // A command without an item (Next Pane, Previous Pane) has no handler: its keys do nothing.
-    for (const res::Accelerator& accelerator : res::kAccelerators128.entries)
+    for (const res::Accelerator& accelerator : res::kAccelerators.entries)
         if (QAction* action = Action(accelerator.command); action && !KeySequenceOf(accelerator).isEmpty())
             action->setShortcuts(action->shortcuts() << KeySequenceOf(accelerator));
 }

@@ -10,8 +10,8 @@
 #include "app/QtChild.h"
 #include "app/TendraIcon.h"
 #include "resources/ControlIds.h"
-#include "resources/Dialog101.h"
-#include "resources/Menu128.h"
+#include "resources/FormDialog.h"
+#include "resources/MainMenu.h"
 #include "section/GridKeys.h"
 #include "shell/Screen.h"
 #include "shell/StandardStreams.h"
@@ -65,7 +65,7 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
         QApplication::setWindowIcon(TendraIcon());
     m_frame = std::make_unique<CMainFrame>([this](int id) { OnCommand(id); },
                                            [this] { return m_session->CanCloseFrame(); });
-    m_form = QtChild<FormWindow>(m_session->View().Controls(), res::kDialog101, [this](int id) { OnCommand(id); },
+    m_form = QtChild<FormWindow>(m_session->View().Controls(), res::kFormDialog, [this](int id) { OnCommand(id); },
                                  m_frame.get());
     m_frame->SetForm(m_form);
     m_form->AddWidgetHook([this](int, QWidget* widget) { m_frame->SendUndoKeysFrom(widget); });
@@ -120,7 +120,7 @@ void CTendraApp::ShowEditCommands()
 {
     if (!m_frame || !m_gridEditing)
         return;
-    for (const res::MenuPopup& popup : res::kMenu128.popups)
+    for (const res::MenuPopup& popup : res::kMainMenu.popups)
         for (const res::MenuItem& item : popup.items)
             if (section::IsBlockCommand(item.id))
                 m_frame->EnableCommand(item.id, m_gridEditing->Applies(item.id));

@@ -17,7 +17,7 @@
 // It keeps only the selection and the state of a drag; the codes, the rules and the messages are
 // the form view's.
 #include "form/CellSelection.h"
-#include "resources/Accelerators128.h"
+#include "resources/Accelerators.h"
 #include "section/GridNavigation.h"
 
 #include <optional>

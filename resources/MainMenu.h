@@ -28,7 +28,7 @@ struct Menu {
 };
 
 // "Recent File" (57616) stands in for the recent-file entries, which replace it at run time.
-extern const Menu kMenu128;
+extern const Menu kMainMenu;
 
 // The item of command `id`, or null.
 const MenuItem* FindMenuItem(int id);

@@ -1,4 +1,4 @@
-#include "resources/Accelerators128.h"
+#include "resources/Accelerators.h"
 
 #include "resources/ControlIds.h"
 
@@ -32,7 +32,7 @@ constexpr int kCommandsOverBoxes[] = {ids::kEditUndo, ids::kEditRedo};
 
 } // namespace
 
-const AcceleratorTable kAccelerators128{ids::kMainResource, kEntries};
+const AcceleratorTable kAccelerators{ids::kMainResource, kEntries};
 
 int CommandOfKey(const KeyPress& key)
 {

@@ -26,7 +26,7 @@ struct AcceleratorTable {
     std::span<const Accelerator> entries;
 };
 
-extern const AcceleratorTable kAccelerators128;
+extern const AcceleratorTable kAccelerators;
 
 // The command a key sends, or 0.
 int CommandOfKey(const KeyPress& key);

@@ -1,4 +1,4 @@
-#include "resources/Menu128.h"
+#include "resources/MainMenu.h"
 
 #include "resources/ControlIds.h"
 
@@ -50,11 +50,11 @@ constexpr MenuPopup kPopups[] = {
 
 } // namespace
 
-const Menu kMenu128{ids::kMainResource, kPopups};
+const Menu kMainMenu{ids::kMainResource, kPopups};
 
 const MenuItem* FindMenuItem(int id)
 {
-    for (const MenuPopup& popup : kMenu128.popups)
+    for (const MenuPopup& popup : kMainMenu.popups)
         for (const MenuItem& item : popup.items)
             if (!item.IsSeparator() && item.id == id)
                 return &item;
