@@ -57,8 +57,11 @@ CellBlock BlockToPaste(std::string_view text, const CellRange& selection)
         return ParseCellText(text);
     if (selection.Rows() == 1 && selection.Columns() == 1)
         return {};
+    // An empty clipboard holds no code: it pastes nothing (it never clears the block).
     const CellBlock one = ParseCellText(text);
-    const std::string code = one.empty() ? std::string() : one.front().front();
+    if (one.empty())
+        return {};
+    const std::string code = one.front().front();
     return CellBlock(static_cast<std::size_t>(selection.Rows()),
                      std::vector<std::string>(static_cast<std::size_t>(selection.Columns()), code));
 }

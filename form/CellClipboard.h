@@ -40,7 +40,7 @@ bool IsCellBlockText(std::string_view text);
 
 // What a paste over `selection` puts into the grid, from the selection's top left cell: a block as
 // it stands, or one code in every cell of a selection of several cells. Empty for one code into
-// one cell, which the cell's box takes as typing.
+// one cell, which the cell's box takes as typing, and for an empty clipboard.
 CellBlock BlockToPaste(std::string_view text, const CellRange& selection);
 
 } // namespace form

@@ -4,11 +4,14 @@
 
 #include "app/FormWindow.h"
 #include "app/GridEditing.h"
+#include "app/MainFrm.h"
 #include "resources/ControlIds.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -64,6 +67,14 @@ TEST(GridEditing, ABlockIsCopiedPastedAndDeletedThroughTheRules)
     QTest::keyClick(run->Edit(Cell(1, 0)), Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(run->Edit(Cell(1, 0)), Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(grid.Selection().Range(), (form::CellRange{1, 2, 0, 1}));
+    // The Edit menu's block commands are enabled over a block, and only where they apply.
+    QMenu* edit = run->Frame().menuBar()->actions().at(1)->menu();
+    emit edit->aboutToShow();
+    for (const int id : {ids::kEditCut, ids::kEditCopy, ids::kEditClear, ids::kEditSelectAll})
+        EXPECT_TRUE(run->Frame().Action(id)->isEnabled()) << id;
+    QApplication::clipboard()->clear();
+    emit edit->aboutToShow();
+    EXPECT_FALSE(run->Frame().Action(ids::kEditPaste)->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "S\t\nS\t3\n");
 

@@ -103,6 +103,7 @@ TEST(PasteCells, ClipboardTextIsReadAsASpreadsheetWritesIt)
     EXPECT_EQ(form::BlockToPaste("S\tD\n", single), (form::CellBlock{{"S", "D"}}));
     EXPECT_EQ(form::BlockToPaste(" s \n", block), (form::CellBlock{{"s", "s", "s"}, {"s", "s", "s"}}));
     EXPECT_TRUE(form::BlockToPaste("S", single).empty());
+    EXPECT_TRUE(form::BlockToPaste("", block).empty());  // nothing to paste never clears a block
 }
 
 // Seeded random blocks of codes, pasted anywhere on the form of several beam families, against
