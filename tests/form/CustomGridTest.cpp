@@ -195,12 +195,14 @@ TEST(CustomGrid, ASizeThatRemovesStrandsIsAskedAboutFirst)
     const std::string question = "The new grid size removes strands from the layout.\nChange the grid size anyway?";
     // On 3 rows and 6 columns (entry columns 0 to 2): strands in row 1, columns 0 and 2, and a
     // blocked position in row 2.
-    struct Case { int box; std::string size; bool asks; };
+    // A case may add a strand in the top row, row 3.
+    struct Case { int box; std::string size; bool asks; bool topStrand = false; };
     const Case cases[] = {
         {ids::kColumns, "7", false},  // grows
         {ids::kRows, "1", false},     // a blocked position is no strand
         {ids::kColumns, "5", true},   // column 2 becomes the centre: its two strands become one
         {ids::kColumns, "4", true},   // column 2 goes
+        {ids::kRows, "2", true, true},  // exactly the row holding a strand goes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
@@ -209,6 +211,8 @@ TEST(CustomGrid, ASizeThatRemovesStrandsIsAskedAboutFirst)
         form.TypeCell(1, 0, "S");
         form.TypeCell(1, 2, "S");
         form.TypeCell(2, 1, "X");
+        if (c.topStrand)
+            form.TypeCell(3, 0, "S");
         const Layout before = form.view->Working();
         form.ui.Clear();
 

@@ -228,6 +228,32 @@ TEST(PasteCells, DeleteClearsABlockThroughTheRules)
     EXPECT_TRUE(f.ui.messages.empty());
 }
 
+// The edges of a block are its own: the top row of the tallest custom grid takes a paste, and the
+// right column of a deleted block is cleared.
+TEST(PasteCells, ABlockReachesItsEdges)
+{
+    FormFixture custom(Beam(99, "e"));
+    custom.TypeInto(ids::kColumns, "9");
+    custom.TypeInto(ids::kRows, "9");
+    custom.ui.Clear();
+    custom.view->PasteCells("S\t3\nS\tS\n", 9, 0);
+    EXPECT_TRUE(custom.ui.messages.empty()) << custom.ui.messages.front();
+    EXPECT_EQ(custom.CellText(9, 0), "S");
+    EXPECT_EQ(custom.CellText(9, 1), "3");
+    EXPECT_EQ(custom.CellText(8, 1), "S");
+
+    FormFixture girder(Beam(2, "e", 4.5));  // Type IV
+    for (int column = 0; column <= 2; ++column)
+        girder.Type(1, column, "S");
+    girder.Type(2, 0, "S");
+    girder.view->ClearCells({1, 2, 1, 2});
+    EXPECT_EQ(girder.CellText(1, 1), "");
+    EXPECT_EQ(girder.CellText(1, 2), "");
+    EXPECT_EQ(girder.CellText(1, 8), "");  // the mirror of column 2
+    EXPECT_EQ(girder.CellText(1, 0), "S");
+    EXPECT_EQ(girder.CellText(2, 0), "S");
+}
+
 TEST(PasteCells, APasteAndADeleteAreOneUndoStepEach)
 {
     FormFixture f(Beam(2, "e", 4.5));

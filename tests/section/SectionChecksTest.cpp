@@ -111,6 +111,11 @@ TEST(SectionChecksTest, EachChangeBreaksItsRule)
          RuleText(ninth, DebondCheck::TerminationsPerSection),
          [](auto& in) { in.grid[2][1] = in.grid[9][1] = "2"; in.grid[0][1] = "2"; in.debondLength[1] = 10.0; },
          nullptr},
+        {"six strands end at one section with exactly ten debonded", ninth,
+         RuleText(ninth, DebondCheck::TerminationsPerSection),
+         [](auto& in) { for (const std::size_t column : {1, 2, 3, 8, 9, 10}) in.grid[column][1] = "3";
+                        in.debondLength[3] = 15.0; },
+         "6 strands (group 3) end their debonding at 15.00 ft; at most 4"},
         {"terminations 2 ft apart, under 60 diameters (2.5 ft)", ninth, RuleText(ninth, DebondCheck::TerminationSpacing),
          [](auto& in) { in.debondLength[2] = 7.0; },
          "Debonding ends at 5.00 ft (group 1) and 7.00 ft (group 2): 2.00 ft apart; 60 strand diameters are 2.50 ft"},
