@@ -26,8 +26,11 @@ void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects)
         m_drapeEnabled = *effects.drapeEnabled;
     if (effects.modified)
         GetDocument().SetModifiedFlag(true);
-    // The form shows the emptied cell and the zeroed boxes behind the first message.
+    // The form shows the emptied cell and the zeroed boxes behind the first message, and so does
+    // everything beside the form.
     UpdateData(false);
+    if (!effects.messages.empty())
+        m_changes.RaiseNow();
     for (const form::RuleMessage& message : effects.messages)
         GetUi().ShowMessage(message.text);
     if (effects.focus != 0)

@@ -4,7 +4,9 @@
 // to a widget.
 //
 // A change that runs through several steps (a command that resets the layout and then refreshes
-// the form) is told once, at its end: Batch holds the notice until the outermost batch ends.
+// the form) is told once, at its end: Batch holds the notice until the outermost batch ends. An
+// edit that shows a message tells it before the message as well (RaiseNow), so that the engineer
+// reads the message beside the layout it speaks of.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -34,6 +36,17 @@ public:
         const std::vector<Entry> listeners = m_listeners;
         for (const Entry& entry : listeners)
             entry.listener();
+    }
+
+    // Tells every listener now, even inside a batch, which still tells them again at its end (what
+    // shows the layout is up to date before a message; the end finds the change in the history).
+    void RaiseNow()
+    {
+        const std::vector<Entry> listeners = m_listeners;
+        for (const Entry& entry : listeners)
+            entry.listener();
+        if (m_held > 0)
+            m_pending = true;
     }
 
     class Batch {

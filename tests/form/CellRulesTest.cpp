@@ -118,9 +118,14 @@ TEST(CellRules, RefusedCodeOverAPairedCodeClearsTheMirrorAndReleasesTheGroup)
     f.Type(1, 2, "3");  // a second cell of group 3 keeps the group in use
     ASSERT_EQ(f.view->m_debondGroupCount[3], 2);
     f.ui.Clear();
+    // What listens to the layout hears of the refusal before its message shows.
+    std::vector<std::pair<std::size_t, int>> heard;  // messages shown, strand count
+    f.view->Changes().Listen([&] { heard.emplace_back(f.ui.messages.size(), f.view->m_strandCount); });
 
     f.Type(1, 0, "D");
     ExpectRefused(f, 1, 0, kInvalidCode);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), (std::pair<std::size_t, int>{0, 2}));
     EXPECT_EQ(f.CellText(1, 6), "");
     EXPECT_EQ(f.view->Cell(1, 6), "");
     EXPECT_EQ(f.view->m_debondGroupCount[3], 1);

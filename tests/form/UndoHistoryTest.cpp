@@ -280,11 +280,12 @@ TEST(UndoHistory, AStepScopeMakesOneNamedStepOfManyEditsAndNoneOfNothing)
             f.Type(1, 0, "S");
         }
         f.Type(1, 1, "3");
-        f.Type(1, 2, "Q");  // refused: its message is the paste's
         EXPECT_EQ(notices, 0);
+        f.Type(1, 2, "Q");  // refused: told before its message, then with the step
+        EXPECT_EQ(notices, 1);
         EXPECT_FALSE(f.view->History().CanUndo());  // no undo in the middle of a step
     }
-    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(notices, 2);
     EXPECT_EQ(f.view->History().UndoText(), "Undo Paste");
     const FormState after = Capture(*f.view);
 
