@@ -30,14 +30,16 @@ constexpr ControlTemplate kLeading[] = {
     {ids::kBeamHeight, ControlKind::Edit, "", 70, 52, 29, 12, kShown, kDisabled, false},
 
     // Custom grid size: the group box is shown, its members hidden until the custom type shows them.
-    {ids::kCustomGroup, ControlKind::GroupBox, "Custom Strand Input", 4, 68, 99, 95, kShown, kEnabled, false},
-    {ids::kLblRows, ControlKind::Static, "Total # of Possible Rows", 10, 80, 57, 25, kHidden, kEnabled, false},
-    {ids::kRows, ControlKind::Edit, "", 75, 81, 20, 12, kHidden, kEnabled, false},
-    {ids::kLblColumns, ControlKind::Static, "Total # of \nPossible Columns", 10, 105, 58, 24, kHidden, kEnabled, false},
-    {ids::kColumns, ControlKind::Edit, "", 75, 109, 20, 12, kHidden, kEnabled, false},
+    // The group is as wide as the draped strand data below it, so that its note reads in the form's
+    // own font: two lines for each size label, the note in the room left under them.
+    {ids::kCustomGroup, ControlKind::GroupBox, "Custom Strand Input", 4, 68, 135, 95, kShown, kEnabled, false},
+    {ids::kLblRows, ControlKind::Static, "Total # of Possible Rows", 10, 78, 60, 17, kHidden, kEnabled, false},
+    {ids::kRows, ControlKind::Edit, "", 75, 80, 20, 12, kHidden, kEnabled, false},
+    {ids::kLblColumns, ControlKind::Static, "Total # of \nPossible Columns", 10, 96, 60, 17, kHidden, kEnabled, false},
+    {ids::kColumns, ControlKind::Edit, "", 75, 98, 20, 12, kHidden, kEnabled, false},
     {ids::kCustomNote, ControlKind::Static,
      "Custom Strand Patterns are Mirrored about the Center of Beam. \n\n Only enter left half of beam strand pattern.",
-     10, 126, 68, 33, kHidden, kEnabled, false},
+     10, 114, 126, 48, kHidden, kEnabled, false},
 
     // Draped strand data
     {ids::kDrapedGroup, ControlKind::GroupBox, "Depressed Strand Data", 4, 164, 135, 75, kShown, kEnabled, false},

@@ -175,17 +175,18 @@ TEST(WindowLayout, Screenshots)
     EXPECT_TRUE(frame.grab().save(folder + QStringLiteral("/window-large.png")));
 }
 
-TEST(WindowLayout, ALongNoteInASmallBoxIsDrawnSmallerNotCut)
+TEST(WindowLayout, TheCustomGridNoteReadsInTheFormsFont)
 {
-    // The custom grid's note needs six lines in the font of the form and its box holds four.
     auto run = AppFixture::OnExample("custom-grid-metric");
     ASSERT_TRUE(run->Start());
     const auto* note = qobject_cast<QLabel*>(run->Control(ids::kCustomNote));
     ASSERT_TRUE(note && note->isVisible());
-    EXPECT_LT(note->font().pointSizeF(), run->App().Form()->font().pointSizeF());
+    EXPECT_EQ(note->font(), run->App().Form()->font());
     const QRect needed = note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 10000), Qt::TextWordWrap, note->text());
     EXPECT_LE(needed.height(), note->height());
     EXPECT_LE(needed.width(), note->width());
-    // The form's other labels keep the form's font.
-    EXPECT_EQ(run->Control(ids::kLblRows)->font(), run->App().Form()->font());
+    // Inside its group, clear of the size boxes above it.
+    const QRect group = run->Control(ids::kCustomGroup)->geometry();
+    EXPECT_TRUE(group.contains(note->geometry()));
+    EXPECT_LE(run->Control(ids::kColumns)->geometry().bottom(), note->geometry().top());
 }
