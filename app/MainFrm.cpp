@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 
 namespace {
@@ -86,7 +87,8 @@ shell::WindowNeeds CMainFrame::Needs() const
     shell::WindowNeeds needs;
     if (m_form)
         needs.form = {m_form->width(), m_form->height()};
-    needs.menuHeight = menuBar()->sizeHint().height();
+    // The menu bar above the panes and the status line below them.
+    needs.menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     const QRect frame = frameGeometry();
     needs.decorations = isVisible() && frame.size() != size()
                             ? shell::PixelSize{frame.width() - width(), frame.height() - height()}

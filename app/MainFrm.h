@@ -1,7 +1,7 @@
 #pragma once
 // CMainFrame: the main window. Menu 128 and accelerators 128 built from the resources as they
 // stand (nothing about a menu is decided here), the form and the picture panel as its content
-// (no toolbar, no status bar), the document's title, and the recent-file entries in place of the
+// (no toolbar; a status line below them), the document's title, and the recent-file entries in place of the
 // grayed "Recent File" item.
 //
 // The form sits in a scroll area at its dialog-unit size and is never squeezed or covered: the

@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/DialogWidgets.h"
+#include "app/FormHints.h"
 #include "app/FormWindow.h"
 #include "app/GridEditing.h"
 #include "app/MainFrm.h"
@@ -42,6 +43,7 @@ CTendraApp::~CTendraApp()
     m_ui.SetDialogFolder(nullptr);
     m_form = nullptr;
     m_picture = nullptr;
+    m_hints = nullptr;
     m_frame.reset();  // the form stops observing the view before the session goes
 }
 
@@ -71,6 +73,7 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
     m_form->AddWidgetHook([this](int, QWidget* widget) { m_frame->SendUndoKeysFrom(widget); });
     m_gridEditing = QtChild<GridEditing>(*m_form, m_session->View(), m_form);
     m_picture = QtChild<PictureDock>(*m_frame, *m_form, m_session->View(), m_ui);
+    m_hints = QtChild<FormHints>(*m_frame, *m_form, m_session->View());
     AddChecksMenu(*m_frame, *m_picture, m_ui, m_settings);
     m_frame->KeepLayoutIn(m_settings);  // as last closed, or fitted to the screen
     m_ui.SetWindow(m_frame.get());

@@ -14,6 +14,7 @@
 #include <string>
 
 class CMainFrame;
+class FormHints;
 class FormWindow;
 class GridEditing;
 class PictureDock;
@@ -42,6 +43,7 @@ public:
     FormWindow* Form() const { return m_form; }
     PictureDock* Picture() const { return m_picture; }
     GridEditing* Grid() const { return m_gridEditing; }
+    FormHints* Hints() const { return m_hints; }
     shell::Session& Session() { return *m_session; }
 
     // The window program for a parsed command line: its exit code.
@@ -65,6 +67,7 @@ private:
     FormWindow* m_form = nullptr;  // owned by the frame
     PictureDock* m_picture = nullptr;  // the section picture beside the form; owned by the frame
     GridEditing* m_gridEditing = nullptr;  // selection and block edits of the grid; owned by the form
+    FormHints* m_hints = nullptr;  // the form's tips and the status line; owned by the frame
     std::optional<unsigned> m_shownRecentRevision;  // the recent-file list as the menu shows it
     unsigned m_storedRecentRevision = 0;            // ... and as the settings hold it
 };

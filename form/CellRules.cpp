@@ -287,6 +287,14 @@ private:
 
 namespace form {
 
+CodesTaken CellCodesTaken(int beamType, int row, int column)
+{
+    const RuleKind kind = FindCellRule(beamType, row, column).kind;
+    if (kind == RuleKind::Paired || kind == RuleKind::Centre)
+        return {};
+    return {true, IsCustomStyle(beamType)};
+}
+
 CellRuleEffects ApplyCellEdit(Layout& layout, double centreLine, const CellEdit& edit)
 {
     CellRuleEffects effects;

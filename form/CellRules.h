@@ -61,6 +61,14 @@ void RecountStrands(Layout& layout);
 // An edit outside columns 0 to 13 or rows 1 to 9 changes nothing.
 CellRuleEffects ApplyCellEdit(Layout& layout, double centreLine, const CellEdit& edit);
 
+// The codes a form cell's rule takes besides S, the digits and nothing: D (a draped strand) and
+// X (a blocked position).
+struct CodesTaken {
+    bool draped = false;
+    bool blocked = false;
+};
+CodesTaken CellCodesTaken(int beamType, int row, int column);
+
 // The number of strands the form shows: every filled form cell where the form holds the whole
 // section, otherwise every filled cell of the grid but blocked ones.
 int CountStrands(const Layout& layout);

@@ -121,6 +121,9 @@ public:
 
     // --- validation, transfer, commands ---
     bool ValidateInputs();
+    // The range ValidateInputs holds box `boxId` to, in the words of its message; empty for a box
+    // it does not check.
+    std::string RangeText(int boxId) const;
     void TransferFormToDocument();
     // The drape end depth in the document's units (feet where the form shows inches).
     double DocumentDrapeEndDepth() const;

@@ -133,6 +133,18 @@ bool RunChecks(fw::Ui& ui, const std::vector<RangeCheck>& checks)
 
 } // namespace
 
+std::string CTendraView::RangeText(int boxId) const
+{
+    std::vector<RangeCheck> checks =
+        IsCustomStyle(m_beamType) || IsSlabBeam(m_beamType) ? PositiveChecks(*this) : GirderChecks(*this);
+    for (const auto& more : {DebondChecks(*this), DrapeChecks(*this)})
+        checks.insert(checks.end(), more.begin(), more.end());
+    for (const RangeCheck& check : checks)
+        if (check.focus == boxId)
+            return check.message;
+    return {};
+}
+
 bool CTendraView::ValidateInputs()
 {
     fw::Ui& ui = GetUi();

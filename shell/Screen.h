@@ -67,7 +67,7 @@ enum class PanelPlace { Beside, Below };
 
 struct WindowNeeds {
     PixelSize form;            // the form at its dialog-unit size
-    int menuHeight = 0;        // the menu bar above the content
+    int menuHeight = 0;        // the menu bar above the content and the status line below it
     PixelSize decorations;     // the title bar and borders the window manager adds
     int divider = 0;           // the divider between form and panel
     int scrollBar = 0;         // a scroll bar's breadth, taken when the form scrolls

@@ -2,6 +2,9 @@
 // menu and the keys, Continue and closing.
 #include "AppFixture.h"
 
+#include "app/FormHints.h"
+#include "section/FormHints.h"
+
 #include "app/DialogWidgets.h"
 #include "app/FormWindow.h"
 #include "app/MainFrm.h"
@@ -10,12 +13,14 @@
 #include "framework/ControlModel.h"
 #include "resources/ControlIds.h"
 #include "resources/FormDialog.h"
+#include "section/FormHints.h"
 #include "support/RunFiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,10 +94,17 @@ TEST(Window, PlacesTheFormInDialogUnitsOfItsFontAndFitsTheWindowToIt)
     EXPECT_EQ(run->Control(ids::kContinue)->geometry(), QRect(button.x, button.y, button.width, button.height));
     EXPECT_EQ(form->size(), QSize(units.X(471), units.Y(267)));
 
-    // No toolbar, no status bar, and with the section picture hidden a window that cannot grow
-    // beyond the form.
+    // No toolbar; a status line with the core's text; and with the section picture hidden a window
+    // that cannot grow beyond the form.
     EXPECT_EQ(run->Frame().findChild<QToolBar*>(), nullptr);
-    EXPECT_EQ(run->Frame().findChild<QStatusBar*>(), nullptr);
+    ASSERT_NE(run->Frame().findChild<QStatusBar*>(), nullptr);
+    EXPECT_EQ(run->App().Hints()->Status()->text().toStdString(),
+              section::StatusText(run->App().Session().View(), std::nullopt));
+    // A control's tip is the core's, asked for when it is due.
+    QWidget* continueButton = run->Control(ids::kContinue);
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), continueButton->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(continueButton, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), section::ControlTip(run->App().Session().View(), ids::kContinue));
     run->App().Picture()->ViewAction()->trigger();
     QApplication::processEvents();
     EXPECT_EQ(run->Frame().minimumSize(), run->Frame().maximumSize());
