@@ -7,6 +7,7 @@
 #include "app/QtChild.h"
 #include "form/TendraView.h"
 #include "resources/ControlIds.h"
+#include "section/ExportSheet.h"
 #include "section/GridNavigation.h"
 
 #include <optional>
@@ -75,7 +76,7 @@ void PictureDock::Export()
 {
     // The panel follows every change: it shows what the form shows.
     const CTendraDoc& doc = m_view.GetDocument();
-    const std::string title = m_view.m_beamTypeName + " - " + doc.GetTitle();
+    const std::string title = section::SheetTitle(m_panel->Input().beamType, m_view.m_beamTypeName, doc.GetTitle());
     OnExportSectionPicture(m_ui, m_panel->Input(), m_panel->CheckSettings(), title);
 }
 
