@@ -5,6 +5,7 @@
 #include "app/PictureExport.h"
 #include "app/PicturePanel.h"
 #include "app/QtChild.h"
+#include "app/SectionPicture.h"
 #include "form/TendraView.h"
 #include "resources/ControlIds.h"
 #include "section/ExportSheet.h"
@@ -16,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -52,6 +55,11 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
     m_viewAction->setCheckable(true);
     m_viewAction->setChecked(true);
     viewMenu->addAction(m_viewAction);
+    QAction* larger = QtChild<QAction>(QStringLiteral("&Larger Section Picture"), viewMenu);
+    larger->setObjectName(QStringLiteral("LargerSectionPicture"));
+    larger->setShortcut(QKeySequence(Qt::Key_F11));
+    viewMenu->addAction(larger);
+    QObject::connect(larger, &QAction::triggered, this, [this] { ShowLarger(); });
     const QList<QAction*> menus = frame.menuBar()->actions();
     frame.menuBar()->insertMenu(menus.size() > 1 ? menus.back() : nullptr, viewMenu);
     QObject::connect(m_viewAction, &QAction::triggered, this, [this](bool shown) { m_frame.ShowPanel(shown); });
@@ -70,7 +78,36 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
 
 PictureDock::~PictureDock() { m_view.Changes().Forget(m_listener); }
 
-void PictureDock::Refresh() { m_panel->Refresh(m_view); }
+void PictureDock::Refresh()
+{
+    m_panel->Refresh(m_view);
+    if (m_largerPicture)
+        m_largerPicture->SetSection(m_panel->Input());
+}
+
+void PictureDock::ShowLarger()
+{
+    if (!m_larger) {
+        // A window of its own over the main window, not modal: the form stays in reach.
+        m_larger = QtChild<QWidget>(&m_frame, Qt::Window);
+        m_larger->setObjectName(QStringLiteral("LargerSectionPictureWindow"));
+        m_larger->setWindowTitle(QStringLiteral("Section Picture"));
+        auto* layout = QtChild<QVBoxLayout>(m_larger);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_largerPicture = QtChild<SectionPicture>(m_larger);
+        layout->addWidget(m_largerPicture);
+        m_largerPicture->SetCellClick([this](int row, int column) {
+            m_frame.activateWindow();
+            m_form.FocusControl(ids::GridCellId(row, column));
+        });
+        const QRect screen = m_frame.screen() ? m_frame.screen()->availableGeometry() : QRect(0, 0, 1280, 720);
+        m_larger->resize(screen.width() * 2 / 3, screen.height() * 3 / 4);
+        m_largerPicture->SetSection(m_panel->Input());
+    }
+    m_larger->show();
+    m_larger->raise();
+    m_larger->activateWindow();
+}
 
 void PictureDock::Export()
 {

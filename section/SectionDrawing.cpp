@@ -252,7 +252,10 @@ PictureLayout LayOut(const SectionInput& input, const SectionGeometry& geometry,
         const double size = std::clamp(r * 1.27, 8.7, 12.0);
         const TextExtent zero = canvas.measure("0", size);
         const TextExtent digit{zero.width + 2, zero.height};
-        const auto boxes = GroupDigitBoxes(centres, debonded, r, digit, obstacles, m.area);
+        // Digits may use the margins round the drawing, which stay clear of the legend.
+        const Box within{m.area.left - kMargin + 1, m.area.top - kMargin + 1, m.area.width + 2 * kMargin - 2,
+                         m.area.height + 2 * kMargin - 2};
+        const auto boxes = GroupDigitBoxes(centres, debonded, r, digit, obstacles, within);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             if (!debonded[i])
                 continue;

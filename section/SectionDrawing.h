@@ -6,7 +6,7 @@
 // drawn size, the place of each label, and the zoom.
 //
 // Invariants: a label never covers a strand, a blocked position's cross or another label, and
-// stays inside the drawing area; a label with no such place is left out (the ring's colour and
+// stays inside the drawing area and its margins; a label with no such place is left out (the ring's colour and
 // the legend still name its group) and the legend says to zoom in. A strand is never drawn
 // smaller than kMinStrandRadius. At zoom 1 the whole section fits; zoomed in, the point under the
 // cursor stays where it is.

@@ -13,6 +13,7 @@
 #include "app/SectionPicture.h"
 #include "document/TendraDoc.h"
 #include "section/Elevation.h"
+#include "section/SectionDrawing.h"
 #include "form/TendraView.h"
 #include "resources/ControlIds.h"
 
@@ -30,6 +31,7 @@
 #include <QPainter>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -184,6 +186,42 @@ TEST(Picture, CellsShownAfterTheStartRedrawThePictureAndMoveWithTheArrowKeys)
     EXPECT_EQ(Panel(*run).Picture()->Geometry().strands.size(), 2u);  // the strand and its mirror
     QTest::keyClick(run->Edit(ids::GridCellId(9, 0)), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), run->Edit(ids::GridCellId(8, 0)));
+}
+
+TEST(Picture, TheWheelAndTheKeysZoomAndALargerWindowFollowsTheEdits)
+{
+    auto run = AppFixture::OnExample(kTypeIV);
+    ASSERT_TRUE(run->Start());
+    SectionPicture* picture = Panel(*run).Picture();
+    const double fitted = picture->Layout().mapping.scale;
+
+    // Two notches in about a strand position: it stays under the cursor, drawn larger.
+    const QPointF at = picture->PointOf(3, 0);
+    QWheelEvent wheel(at, picture->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(picture, &wheel);
+    EXPECT_DOUBLE_EQ(picture->Zoom().Factor(), 1.25 * 1.25);
+    EXPECT_NEAR(picture->PointOf(3, 0).x(), at.x(), 1e-6);
+    EXPECT_NEAR(picture->PointOf(3, 0).y(), at.y(), 1e-6);
+    EXPECT_GT(picture->Layout().strandRadius, section::kMinStrandRadius);
+    QTest::keyClick(picture, Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(picture->Layout().mapping.scale, fitted * 1.25 * 1.25 * 1.25);
+    QTest::keyClick(picture, Qt::Key_0);
+    EXPECT_TRUE(picture->Zoom().Fitted());
+    EXPECT_DOUBLE_EQ(picture->Layout().mapping.scale, fitted);
+
+    // The larger window draws the same section larger and follows a typed code.
+    QAction* larger = ViewAction(run->Frame(), QStringLiteral("&Larger Section Picture"));
+    ASSERT_NE(larger, nullptr);
+    larger->trigger();
+    QWidget* window = run->App().Picture()->LargerView();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    SectionPicture* big = run->App().Picture()->LargerPicture();
+    EXPECT_GT(big->Layout().mapping.scale, fitted);
+    run->Type(ids::GridCellId(1, 0), "S");
+    EXPECT_EQ(big->Geometry().strands.size(), 2u);
 }
 
 TEST(Picture, PictureAndElevationDrawOffscreen)

@@ -25,6 +25,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -179,7 +180,14 @@ TEST(WindowLayout, Screenshots)
         ASSERT_TRUE(dense->Start());
         dense->Frame().FitToScreen(QRect(0, 0, 1366, 768));
         QApplication::processEvents();
-        EXPECT_TRUE(dense->App().Picture()->Panel()->Picture()->grab().save(folder + QStringLiteral("/screenshots/picture-laptop-type-vi.png")));
+        SectionPicture* picture = dense->App().Picture()->Panel()->Picture();
+        EXPECT_TRUE(picture->grab().save(folder + QStringLiteral("/screenshots/picture-laptop-type-vi.png")));
+        // Six notches of the wheel over the bottom rows.
+        const QPointF at = picture->PointOf(4, 1);
+        QWheelEvent wheel(at, picture->mapToGlobal(at), QPoint(), QPoint(0, 720), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picture, &wheel);
+        EXPECT_TRUE(picture->grab().save(folder + QStringLiteral("/screenshots/picture-laptop-type-vi-zoomed.png")));
     }
     frame.FitToScreen(QRect(0, 0, 1920, 1080));
     frame.setGeometry(4, 30, 1912, 1046);

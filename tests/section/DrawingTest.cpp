@@ -162,7 +162,8 @@ TEST(SectionDrawing, EachBeamFamilyIsDrawnWithEveryStrandInPlaceAndLabelsClearOf
                 const bool inRing = std::any_of(c.strandBoxes.begin(), c.strandBoxes.end(),
                                                 [&](const section::Box& strand) { return strand.Contains(digit); });
                 if (!inRing) {
-                    EXPECT_TRUE(picture.mapping.area.Contains(digit)) << i;
+                    const section::Box& a = picture.mapping.area;
+                    EXPECT_TRUE((section::Box{a.left - 14, a.top - 14, a.width + 28, a.height + 28}.Contains(digit))) << i;
                     for (const section::Box& strand : c.strandBoxes)
                         EXPECT_FALSE(digit.Intersects(strand)) << "digit " << i << " at " << digit.left << ", " << digit.top;
                 }
