@@ -47,6 +47,15 @@ const char* EditionName(DebondEdition edition)
     return edition == DebondEdition::Ninth2020 ? "AASHTO LRFD 9th Edition (2020)" : "AASHTO LRFD 8th Edition (2017)";
 }
 
+Verdict VerdictOf(const CheckRow& row)
+{
+    if (row.setting)
+        return Verdict::Setting;
+    if (!row.findings.empty())
+        return Verdict::Breach;
+    return row.status.empty() ? Verdict::Ok : Verdict::NotChecked;
+}
+
 std::vector<CheckRow> RunChecks(const SectionInput& input, const CheckSettings& settings)
 {
     const CheckContext context(input, settings);

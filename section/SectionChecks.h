@@ -53,6 +53,9 @@ struct CheckRow {
     bool setting = false;  // a value the checks use, not a check
 };
 
+enum class Verdict { Setting, Ok, Breach, NotChecked };
+Verdict VerdictOf(const CheckRow& row);
+
 // The settings in use (edition, span, development and transfer length), then every debonding
 // rule of the edition, then the geometry checks.
 std::vector<CheckRow> RunChecks(const SectionInput& input, const CheckSettings& settings = {});

@@ -1,0 +1,91 @@
+#include "shell/ChecksReport.h"
+
+#include "framework/Errors.h"
+#include "section/SectionChecks.h"
+#include "section/SectionSummary.h"
+#include "shell/CommandLine.h"
+#include "shell/Session.h"
+
+#include <new>
+#include <ostream>
+
+namespace shell {
+namespace {
+
+// The core's texts are Latin-1; standard output carries UTF-8.
+std::string Utf8(const std::string& latin1)
+{
+    std::string text;
+    text.reserve(latin1.size());
+    for (const char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
+const char* VerdictWord(section::Verdict verdict)
+{
+    switch (verdict) {
+    case section::Verdict::Breach: return "BREACH";
+    case section::Verdict::NotChecked: return "NOT CHECKED";
+    case section::Verdict::Ok:
+    case section::Verdict::Setting: break;
+    }
+    return "OK";
+}
+
+} // namespace
+
+void WriteChecksReport(std::ostream& out, const section::SectionInput& input, const section::CheckSettings& settings)
+{
+    out << "Summary\n";
+    for (const section::SummaryLine& line : section::SummaryLines(section::Summarise(input, section::BuildGeometry(input))))
+        out << "  " << Utf8(line.label) << ": " << Utf8(line.value) << '\n';
+    const std::vector<section::CheckRow> rows = section::RunChecks(input, settings);
+    out << "Settings\n";
+    for (const section::CheckRow& row : rows)
+        if (row.setting)
+            out << "  " << Utf8(row.rule) << ": " << Utf8(row.status) << " (" << Utf8(row.source) << ")\n";
+    out << "Checks\n";
+    for (const section::CheckRow& row : rows) {
+        const section::Verdict verdict = section::VerdictOf(row);
+        if (verdict == section::Verdict::Setting)
+            continue;
+        std::string text;
+        for (const std::string& finding : row.findings)
+            text += (text.empty() ? "" : "; ") + finding;
+        if (text.empty())
+            text = row.status;
+        out << VerdictWord(verdict) << ' ' << Utf8(row.rule) << (text.empty() ? "" : ": " + Utf8(text)) << " ("
+            << Utf8(row.source) << ")\n";
+    }
+}
+
+int RunChecksReport(const std::string& programFolder, fw::Ui& ui, std::ostream& out, std::chrono::milliseconds lockWait)
+{
+    fw::Folder folder(programFolder);
+    if (folder.IsOpen() && !folder.Lock(lockWait)) {
+        ui.ShowMessage(fw::FolderBusyMessage(folder.Path()));
+        return kExitFolderBusy;
+    }
+    try {
+        Session session(ui, std::move(folder));
+        session.Start(std::nullopt);
+        if (session.Document().HasUnrestoredLayout())
+            return kExitLayoutNotRestored;
+        WriteChecksReport(out, section::SectionInputFromForm(session.View()), section::CheckSettings{});
+        out.flush();
+        return kExitCompleted;
+    } catch (const std::bad_alloc&) {
+        ui.ShowMessage(fw::kOutOfMemoryMessage);
+    }
+    return kExitWriteFailed;
+}
+
+} // namespace shell
