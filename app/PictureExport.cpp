@@ -32,13 +32,18 @@ std::vector<QString> Paragraphs(const section::SectionInput& input, const sectio
     for (const section::SummaryLine& s : section::SummaryLines(section::Summarise(input, geometry)))
         paragraphs.push_back(FromLatin1(s.label) + QStringLiteral(": ") + FromLatin1(s.value));
     paragraphs.emplace_back();
-    paragraphs.push_back(QStringLiteral("Advisory checks"));
-    for (const section::CheckRow& row : section::RunChecks(input, settings)) {
-        QString text = FromLatin1(row.rule) + QStringLiteral(" (") + FromLatin1(row.source) + QStringLiteral("): ");
-        if (row.findings.empty())
-            text += row.status.empty() ? QStringLiteral("OK") : FromLatin1(row.status);
-        for (std::size_t f = 0; f < row.findings.size(); ++f)
-            text += (f == 0 ? QString() : QStringLiteral("; ")) + FromLatin1(row.findings[f]);
+    // As on screen: the count of what failed, then the breaches first, each marked.
+    const std::vector<section::CheckRow> rows = section::RunChecks(input, settings);
+    paragraphs.push_back(QStringLiteral("Advisory checks: ") + FromLatin1(section::ChecksHeadline(rows)));
+    for (const section::CheckRow* row : section::InShowingOrder(rows)) {
+        const section::Verdict verdict = section::VerdictOf(*row);
+        QString text = verdict == section::Verdict::Setting ? QString()
+                                                            : FromLatin1(section::VerdictWord(verdict)) + QStringLiteral(" - ");
+        text += FromLatin1(row->rule) + QStringLiteral(" (") + FromLatin1(row->source) + QStringLiteral("): ");
+        if (row->findings.empty())
+            text += row->status.empty() ? QStringLiteral("OK") : FromLatin1(row->status);
+        for (std::size_t f = 0; f < row->findings.size(); ++f)
+            text += (f == 0 ? QString() : QStringLiteral("; ")) + FromLatin1(row->findings[f]);
         paragraphs.push_back(text);
     }
     return paragraphs;

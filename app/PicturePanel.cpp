@@ -51,12 +51,13 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent)
     m_unread->hide();
     detailsLayout->addWidget(m_unread);
 
-    m_summary = QtChild<TextTable>(TextTable::Form::Numbers, details);
-    detailsLayout->addWidget(m_summary, 0, Qt::AlignLeft);
 
+    // The checks come first, breaches at their top, so a laptop shows what failed unscrolled.
     m_checks = QtChild<TextTable>(TextTable::Form::Grid, details);
     m_checks->SetHeading(QStringLiteral("Advisory checks"), QStringLiteral(" (never block anything)"));
     detailsLayout->addWidget(m_checks, 1);
+    m_summary = QtChild<TextTable>(TextTable::Form::Numbers, details);
+    detailsLayout->addWidget(m_summary, 0, Qt::AlignLeft);
     FitDetails();
 }
 
@@ -94,16 +95,20 @@ void PicturePanel::Refresh(const CTendraView& view)
         summary.push_back({{{FromLatin1(line.label) + QLatin1Char(':')}}, {{FromLatin1(line.value)}}});
     m_summary->SetRows(std::move(summary));
 
-    // The checks as a table: the settings in use, then each rule with its source and OK, why it
-    // was not applied, or what breaks it.
+    // The checks as a table under a line that counts what failed: the breached rules first, then
+    // those not checked, those kept, and the settings they were measured with.
+    const std::vector<section::CheckRow> rows = section::RunChecks(input, m_checkSettings);
+    m_checks->SetHeading(QStringLiteral("Advisory checks"),
+                         QStringLiteral(": ") + FromLatin1(section::ChecksHeadline(rows)) + QStringLiteral(" (never block anything)"));
     std::vector<TextTable::Row> checks;
-    for (const section::CheckRow& row : section::RunChecks(input, m_checkSettings)) {
-        TextTable::Row shown{{{FromLatin1(row.rule)}, {FromLatin1(row.source), TextTable::Style::Note}}, {}};
-        if (row.findings.empty())
-            shown.right.push_back({row.status.empty() ? QStringLiteral("OK") : FromLatin1(row.status),
-                                   row.status.empty() || row.setting ? TextTable::Style::Plain : TextTable::Style::Note});
-        for (const std::string& finding : row.findings)
-            shown.right.push_back({FromLatin1(finding), TextTable::Style::Warning});
+    for (const section::CheckRow* row : section::InShowingOrder(rows)) {
+        TextTable::Row shown{{{FromLatin1(row->rule)}, {FromLatin1(row->source), TextTable::Style::Note}}, {}};
+        if (row->findings.empty())
+            shown.right.push_back({row->status.empty() ? QStringLiteral("OK") : FromLatin1(row->status),
+                                   row->status.empty() || row->setting ? TextTable::Style::Plain : TextTable::Style::Note});
+        for (const std::string& finding : row->findings)
+            shown.right.push_back({(shown.right.empty() ? QStringLiteral("BREACH: ") : QString()) + FromLatin1(finding),
+                                   TextTable::Style::Warning});
         checks.push_back(std::move(shown));
     }
     m_checks->SetRows(std::move(checks));

@@ -1,6 +1,8 @@
 // The shared ground of the advisory checks: strands, span, development length and the web.
 #include "section/CheckContext.h"
 
+#include "section/OutlineSlices.h"
+
 #include "framework/Numbers.h"
 #include "results/SectionGeometry.h"
 
@@ -9,20 +11,6 @@
 
 namespace section {
 namespace {
-
-// Where a horizontal line at `y` crosses the closed outline, left to right.
-std::vector<double> Crossings(const std::vector<Point>& outline, double y)
-{
-    std::vector<double> xs;
-    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
-        const Point& a = outline[i];
-        const Point& b = outline[i + 1];
-        if ((a.y <= y) != (b.y <= y))
-            xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
-    }
-    std::sort(xs.begin(), xs.end());
-    return xs;
-}
 
 // The web as the narrowest slice of the outline, the flange as the widest. The width changes
 // linearly between the heights of the points, so slices just above and below each suffice.
@@ -99,23 +87,37 @@ CheckContext::CheckContext(const SectionInput& in, const CheckSettings& set)
         if (strand.kind == CTendraDoc::kDrapedKind)
             strand.atEnd.y = input.beamHeight
                              - results::DrapedEndDepth(depths, drapedIndex[static_cast<std::size_t>(mark.row)]);
+        // A group of length 0 debonds nothing: its strands are bonded for every rule, the summary
+        // and shield.dat alike.
+        if (strand.kind < CTendraDoc::kStraightKind) {
+            const double length = input.debondLength[static_cast<std::size_t>(strand.kind)];
+            strand.debonded = length > 0.0;
+            if (!strand.debonded && std::find(zeroLengthGroups.begin(), zeroLengthGroups.end(), strand.kind)
+                                        == zeroLengthGroups.end())
+                zeroLengthGroups.push_back(strand.kind);
+        }
         if (strand.Debonded())
             ++debonded;
         strands.push_back(strand);
     }
 
+    std::sort(zeroLengthGroups.begin(), zeroLengthGroups.end());
+
     const bool bearings = settings.span == SpanBasis::BetweenBearings;
-    const double bearing = settings.bearingDistance * (input.usUnits ? 1.0 : kMetresPerFoot);
-    span = bearings ? input.beamLength - 2.0 * bearing : input.beamLength;
-    spanText = bearings ? "between bearings (" + Length(bearing) + " in from each end)" : "the beam length";
+    span = bearings ? input.beamLength - 2.0 * input.bearingDistance : input.beamLength;
+    spanText = bearings ? "between bearings (" + Length(input.bearingDistance) + " in from each end, the form's bearing distance)"
+                        : "the beam length";
 
     if (diameter > 0.0) {
         const double inches = kDebondedKappa * (settings.fps - 2.0 / 3.0 * settings.fpe)
                               * StrandDiameter(input.strandType, true);
         developmentLength = input.usUnits ? inches / 12.0 : inches * kMillimetresPerInch / 1000.0;
     }
-    if (!geometry.schematic)
+    if (!geometry.schematic) {
         web = WebOf(geometry.outline);
+        bottomFlange = BottomFlangeOf(geometry.outline);
+        webs = WebsOf(geometry.outline);
+    }
 }
 
 std::string CheckContext::Length(double value) const

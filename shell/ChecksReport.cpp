@@ -29,17 +29,6 @@ std::string Utf8(const std::string& latin1)
     return text;
 }
 
-const char* VerdictWord(section::Verdict verdict)
-{
-    switch (verdict) {
-    case section::Verdict::Breach: return "BREACH";
-    case section::Verdict::NotChecked: return "NOT CHECKED";
-    case section::Verdict::Ok:
-    case section::Verdict::Setting: break;
-    }
-    return "OK";
-}
-
 } // namespace
 
 void WriteChecksReport(std::ostream& out, const section::SectionInput& input, const section::CheckSettings& settings)
@@ -48,22 +37,21 @@ void WriteChecksReport(std::ostream& out, const section::SectionInput& input, co
     for (const section::SummaryLine& line : section::SummaryLines(section::Summarise(input, section::BuildGeometry(input))))
         out << "  " << Utf8(line.label) << ": " << Utf8(line.value) << '\n';
     const std::vector<section::CheckRow> rows = section::RunChecks(input, settings);
-    out << "Settings\n";
-    for (const section::CheckRow& row : rows)
-        if (row.setting)
-            out << "  " << Utf8(row.rule) << ": " << Utf8(row.status) << " (" << Utf8(row.source) << ")\n";
-    out << "Checks\n";
-    for (const section::CheckRow& row : rows) {
-        const section::Verdict verdict = section::VerdictOf(row);
-        if (verdict == section::Verdict::Setting)
-            continue;
+    out << "Checks: " << section::ChecksHeadline(rows) << '\n';
+    for (const section::CheckRow* row : section::InShowingOrder(rows)) {
+        const section::Verdict verdict = section::VerdictOf(*row);
         std::string text;
-        for (const std::string& finding : row.findings)
+        for (const std::string& finding : row->findings)
             text += (text.empty() ? "" : "; ") + finding;
         if (text.empty())
-            text = row.status;
-        out << VerdictWord(verdict) << ' ' << Utf8(row.rule) << (text.empty() ? "" : ": " + Utf8(text)) << " ("
-            << Utf8(row.source) << ")\n";
+            text = row->status;
+        // The verdict says it already.
+        const std::string said = "Not checked: ";
+        if (verdict == section::Verdict::NotChecked && text.starts_with(said))
+            text.erase(0, said.size());
+        // A setting is no rule: it is listed under the rules it was measured with, indented.
+        out << (verdict == section::Verdict::Setting ? std::string("  Setting: ") : std::string(section::VerdictWord(verdict)) + " ")
+            << Utf8(row->rule) << (text.empty() ? "" : ": " + Utf8(text)) << " (" << Utf8(row->source) << ")\n";
     }
 }
 

@@ -2,7 +2,8 @@
 // The summary and the advisory checks of a program folder as plain text, for a worksheet or a
 // reviewer's script: the folder is read exactly as the window reads it at start (input.inp
 // included), nothing is written. Each rule is one line that begins with its verdict, "OK",
-// "BREACH" or "NOT CHECKED", then the rule and what was found.
+// "BREACH" or "NOT CHECKED", then the rule, what was found and its source; breaches first, the
+// settings last, each on a line of its own beginning "  Setting:".
 #include "framework/Folder.h"
 #include "framework/Ui.h"
 

@@ -276,17 +276,17 @@ TEST(Picture, CheckSettingsAreEditedKeptAndShownAboveTheChecks)
     QAction* edit = ViewAction(run->Frame(), QStringLiteral("Check &Settings..."));
     ASSERT_NE(edit, nullptr);
 
-    // The engineer picks the 8th edition and a 1.5 in cover, and confirms.
+    // The engineer picks the 8th edition and a 2 in cover, and confirms.
     run->App().Ui().SetDialogRunner([](QDialog& dialog) {
         dialog.findChild<QComboBox*>(QStringLiteral("Edition"))->setCurrentIndex(1);
-        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("MinClearCover"))->setValue(1.5);
+        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("MinClearCover"))->setValue(2.0);
         return static_cast<int>(QDialog::Accepted);
     });
     edit->trigger();
     EXPECT_EQ(Panel(*run).Checks()->Rows().front().right.front().text.toStdString(), "AASHTO LRFD 8th Edition (2017)");
     const section::CheckSettings kept = LoadCheckSettings(*run->settings);
     EXPECT_EQ(kept.edition, section::DebondEdition::Eighth2017);
-    EXPECT_EQ(kept.minClearCover, 1.5);
+    EXPECT_EQ(kept.minClearCover, 2.0);
     EXPECT_EQ(kept.fps, 270.0);
 
     // Cancelled: nothing changes.

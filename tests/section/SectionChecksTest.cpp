@@ -179,7 +179,7 @@ TEST(SectionChecksTest, SettingsShownAboveTheChecksAndRulesThatDoNotApply)
     section::SectionInput input = Girder();
     section::CheckSettings settings;
     settings.span = section::SpanBasis::BetweenBearings;
-    settings.bearingDistance = 0.75;
+    input.bearingDistance = 0.75;
     auto rows = section::RunChecks(input, settings);
     ASSERT_GE(rows.size(), 4u);
     EXPECT_EQ(rows[0].status, "AASHTO LRFD 9th Edition (2020)");
