@@ -54,7 +54,7 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent)
 
     // The checks come first, breaches at their top, so a laptop shows what failed unscrolled.
     m_checks = QtChild<TextTable>(TextTable::Form::Grid, details);
-    m_checks->SetHeading(QStringLiteral("Advisory checks"), QStringLiteral(" (never block anything)"));
+    m_checks->SetHeading(QStringLiteral("Advisory checks"), QString());
     detailsLayout->addWidget(m_checks, 1);
     m_summary = QtChild<TextTable>(TextTable::Form::Numbers, details);
     detailsLayout->addWidget(m_summary, 0, Qt::AlignLeft);
@@ -99,7 +99,7 @@ void PicturePanel::Refresh(const CTendraView& view)
     // those not checked, those kept, and the settings they were measured with.
     const std::vector<section::CheckRow> rows = section::RunChecks(input, m_checkSettings);
     m_checks->SetHeading(QStringLiteral("Advisory checks"),
-                         QStringLiteral(": ") + FromLatin1(section::ChecksHeadline(rows)) + QStringLiteral(" (never block anything)"));
+                         QStringLiteral(": ") + FromLatin1(section::ChecksHeadline(rows)));
     std::vector<TextTable::Row> checks;
     for (const section::CheckRow* row : section::InShowingOrder(rows)) {
         TextTable::Row shown{{{FromLatin1(row->rule)}, {FromLatin1(row->source), TextTable::Style::Note}}, {}};

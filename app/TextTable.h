@@ -46,6 +46,7 @@ public:
     // Shows these rows; rows equal to the shown ones cost nothing.
     void SetRows(std::vector<Row> rows);
     const std::vector<Row>& Rows() const { return m_rows; }
+    QString Heading() const { return m_headingTitle + m_headingNote; }
     // The text shown: the heading, then a row a line with its columns separated by a tab.
     QString text() const;
 

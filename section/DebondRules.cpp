@@ -261,7 +261,8 @@ std::vector<std::string> WebBonded(const DebondRule& rule, const CheckContext& c
     std::vector<std::string> findings;
     for (std::size_t i = 0; i < webs.size(); ++i) {
         const double ratio = c.bottomFlange && webs[i].Width() > 0.0 ? c.bottomFlange->Width() / webs[i].Width() : 0.0;
-        if (!manyDebonded && ratio <= rule.second)
+        // A flange of exactly the limiting width, drawn in feet, keeps the rule.
+        if (!manyDebonded && ratio <= rule.second * (1.0 + 1e-9))
             continue;
         const std::string because = manyDebonded ? Percent(100.0 * c.debonded / all) + " of the strands debonded"
                                                  : "bottom flange " + fw::FormatFixed(ratio, 0, 2) + " times the web width";

@@ -160,7 +160,8 @@ std::string ChecksHeadline(const std::vector<CheckRow>& rows)
         notChecked += verdict == Verdict::NotChecked ? 1 : 0;
     }
     const auto count = [](int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); };
-    return count(breached, "rule", "rules") + " breached, " + std::to_string(notChecked) + " not checked, of "
+    // Short enough to head the table on a laptop.
+    return std::to_string(breached) + " breached, " + std::to_string(notChecked) + " not checked, of "
            + count(rules, "rule", "rules");
 }
 

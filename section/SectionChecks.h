@@ -67,7 +67,7 @@ std::vector<CheckRow> RunChecks(const SectionInput& input, const CheckSettings& 
 // checked, those kept, and the settings they were measured with.
 std::vector<const CheckRow*> InShowingOrder(const std::vector<CheckRow>& rows);
 
-// The line above the table: "2 rules breached, 1 not checked, of 14 rules".
+// The line above the table: "2 breached, 1 not checked, of 14 rules".
 std::string ChecksHeadline(const std::vector<CheckRow>& rows);
 
 // The name of an edition, as the table and the settings show it.

@@ -128,11 +128,10 @@ std::vector<SummaryLine> SummaryLines(const SectionSummary& s)
     lines.push_back({"Transfer length (60 strand diameters)",
                      s.transferLength > 0.0 ? Fixed(s.transferLength, lengthDecimals) + length : "no strand type chosen"});
     for (const BondedStrands& b : s.bonded) {
-        std::string label = "Strands bonded at the beam end";
-        if (b.distance > 0.0)
-            label = "Strands bonded from " + station(b.distance) + " (" + GroupList(b.groups) + ")";
+        std::string label = b.distance > 0.0 ? "Bonded from " + station(b.distance) + " (" + GroupList(b.groups) + ")"
+                                             : std::string("Bonded at the beam end");
         if (b.force)
-            label += b.distance > 0.0 ? ", whose force is 0 there" : ", force 0 at the end";
+            label += ", no force there yet";
         std::string value = std::to_string(b.strands) + ", " + Fixed(b.area, areaDecimals) + area;
         if (b.centroid)
             value += ", centroid " + Fixed(*b.centroid, lengthDecimals) + length;
@@ -141,15 +140,16 @@ std::vector<SummaryLine> SummaryLines(const SectionSummary& s)
         lines.push_back({label, value});
         if (!b.force)
             continue;
+        // Strands still taking up their force count by the share they carry.
         const StrandForce& f = *b.force;
-        std::string force = Fixed(f.strands, 2) + " strands' force, " + Fixed(f.area, areaDecimals) + area;
+        std::string force = "force of " + Fixed(f.strands, 2) + " strands, " + Fixed(f.area, areaDecimals) + area;
         if (f.centroid)
             force += ", centroid " + Fixed(*f.centroid, lengthDecimals) + length;
         if (f.eccentricity)
             force += ", e " + Fixed(*f.eccentricity, lengthDecimals) + length;
-        if (!f.partial.empty())
-            force += " (" + GroupList(f.partial) + " still taking up force)";
-        lines.push_back({"  Force at " + station(f.at) + ", one transfer length on", force});
+        lines.push_back({"  Force at " + station(f.at)
+                             + (f.partial.empty() ? std::string(", full") : " (" + GroupList(f.partial) + " part-way)"),
+                         force});
     }
     return lines;
 }
