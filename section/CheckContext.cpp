@@ -12,39 +12,16 @@
 namespace section {
 namespace {
 
-// The web as the narrowest slice of the outline, the flange as the widest. The width changes
-// linearly between the heights of the points, so slices just above and below each suffice.
+// The web as the narrowest slice of the outline in one piece, the flange as the widest slice.
 std::optional<WebLimits> WebOf(const std::vector<Point>& outline)
 {
-    if (outline.size() < 4)
-        return std::nullopt;
-    std::vector<double> heights;
-    for (const Point& p : outline)
-        heights.push_back(p.y);
-    std::sort(heights.begin(), heights.end());
-    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    const double bottom = heights.front();
-    const double top = heights.back();
-    const double step = 1e-6 * (top - bottom);
-    if (!(step > 0.0))
-        return std::nullopt;
-
     std::optional<WebLimits> web;
     double flange = 0.0;
-    for (const double h : heights) {
-        for (const double y : {h - step, h + step}) {
-            if (y <= bottom || y >= top)
-                continue;
-            const std::vector<double> xs = Crossings(outline, y);
-            if (xs.size() < 2 || xs.size() % 2 != 0)
-                continue;
-            double width = 0.0;
-            for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-                width += xs[i + 1] - xs[i];
-            flange = std::max(flange, width);
-            if (xs.size() == 2 && (!web || width < web->webWidth))
-                web = WebLimits{xs[0], xs[1], width, 0.0};
-        }
+    for (const OutlineSlice& slice : SlicesOf(outline)) {
+        const double width = slice.Width();
+        flange = std::max(flange, width);
+        if (slice.parts.size() == 1 && (!web || width < web->webWidth))
+            web = WebLimits{slice.parts.front().left, slice.parts.front().right, width, 0.0};
     }
     if (web)
         web->flangeWidth = flange;

@@ -1,28 +1,34 @@
-// Slices of the outline: the width changes linearly between the heights of its points, so slices
-// just above and below each of them see every width the outline has.
+// Slices of the outline, and the flange and webs read from them.
 #include "section/OutlineSlices.h"
 
 #include <algorithm>
 
 namespace section {
-namespace {
 
-struct Slice {
-    double y = 0.0;
-    std::vector<SlicePart> parts;
-    double Width() const
-    {
-        double width = 0.0;
-        for (const SlicePart& part : parts)
-            width += part.Width();
-        return width;
-    }
-};
-
-// Slices just above and below every point height inside the outline, bottom to top.
-std::vector<Slice> SlicesOf(const std::vector<Point>& outline)
+std::vector<double> Crossings(const std::vector<Point>& outline, double y)
 {
-    std::vector<Slice> slices;
+    std::vector<double> xs;
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+        const Point& a = outline[i];
+        const Point& b = outline[i + 1];
+        if ((a.y <= y) != (b.y <= y))
+            xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+double OutlineSlice::Width() const
+{
+    double width = 0.0;
+    for (const SlicePart& part : parts)
+        width += part.Width();
+    return width;
+}
+
+std::vector<OutlineSlice> SlicesOf(const std::vector<Point>& outline)
+{
+    std::vector<OutlineSlice> slices;
     if (outline.size() < 4)
         return slices;
     std::vector<double> heights;
@@ -42,7 +48,7 @@ std::vector<Slice> SlicesOf(const std::vector<Point>& outline)
             const std::vector<double> xs = Crossings(outline, y);
             if (xs.size() < 2 || xs.size() % 2 != 0)
                 continue;
-            Slice slice{y, {}};
+            OutlineSlice slice{y, {}};
             for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
                 slice.parts.push_back({xs[i], xs[i + 1]});
             slices.push_back(std::move(slice));
@@ -50,24 +56,9 @@ std::vector<Slice> SlicesOf(const std::vector<Point>& outline)
     return slices;
 }
 
-} // namespace
-
-std::vector<double> Crossings(const std::vector<Point>& outline, double y)
-{
-    std::vector<double> xs;
-    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
-        const Point& a = outline[i];
-        const Point& b = outline[i + 1];
-        if ((a.y <= y) != (b.y <= y))
-            xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
-    }
-    std::sort(xs.begin(), xs.end());
-    return xs;
-}
-
 std::optional<BottomFlange> BottomFlangeOf(const std::vector<Point>& outline)
 {
-    const std::vector<Slice> slices = SlicesOf(outline);
+    const std::vector<OutlineSlice> slices = SlicesOf(outline);
     if (slices.empty() || slices.front().parts.size() != 1)
         return std::nullopt;
     const SlicePart& base = slices.front().parts.front();
@@ -84,12 +75,12 @@ std::optional<BottomFlange> BottomFlangeOf(const std::vector<Point>& outline)
 
 std::vector<SlicePart> WebsOf(const std::vector<Point>& outline)
 {
-    const std::vector<Slice> slices = SlicesOf(outline);
+    const std::vector<OutlineSlice> slices = SlicesOf(outline);
     if (slices.empty())
         return {};
-    const auto byWidth = [](const Slice& a, const Slice& b) { return a.Width() < b.Width(); };
-    const Slice& narrowest = *std::min_element(slices.begin(), slices.end(), byWidth);
-    const Slice& widest = *std::max_element(slices.begin(), slices.end(), byWidth);
+    const auto byWidth = [](const OutlineSlice& a, const OutlineSlice& b) { return a.Width() < b.Width(); };
+    const OutlineSlice& narrowest = *std::min_element(slices.begin(), slices.end(), byWidth);
+    const OutlineSlice& widest = *std::max_element(slices.begin(), slices.end(), byWidth);
     if (narrowest.Width() >= widest.Width() * (1.0 - 1e-6))
         return {};
     return narrowest.parts;

@@ -19,6 +19,16 @@ struct SlicePart {
     double Width() const { return right - left; }
 };
 
+// A horizontal slice through the outline: its solid parts, left to right.
+struct OutlineSlice {
+    double y = 0.0;
+    std::vector<SlicePart> parts;
+    double Width() const;
+};
+// Slices just above and below every point height inside the outline, bottom to top: the width
+// changes linearly between those heights, so they see every width the outline has.
+std::vector<OutlineSlice> SlicesOf(const std::vector<Point>& outline);
+
 // The bottom flange: the bottom slice of the outline when it is one piece, and the height up to
 // which the outline keeps that full width (where the flange's taper or the web begins).
 struct BottomFlange {

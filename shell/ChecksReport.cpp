@@ -1,12 +1,11 @@
 #include "shell/ChecksReport.h"
 
-#include "framework/Errors.h"
+#include "shell/BatchRun.h"
 #include "section/SectionChecks.h"
 #include "section/SectionSummary.h"
 #include "shell/CommandLine.h"
 #include "shell/Session.h"
 
-#include <new>
 #include <ostream>
 
 namespace shell {
@@ -57,23 +56,11 @@ void WriteChecksReport(std::ostream& out, const section::SectionInput& input, co
 
 int RunChecksReport(const std::string& programFolder, fw::Ui& ui, std::ostream& out, std::chrono::milliseconds lockWait)
 {
-    fw::Folder folder(programFolder);
-    if (folder.IsOpen() && !folder.Lock(lockWait)) {
-        ui.ShowMessage(fw::FolderBusyMessage(folder.Path()));
-        return kExitFolderBusy;
-    }
-    try {
-        Session session(ui, std::move(folder));
-        session.Start(std::nullopt);
-        if (session.Document().HasUnrestoredLayout())
-            return kExitLayoutNotRestored;
+    return RunOnStartedSession(programFolder, ui, lockWait, [&](Session& session) {
         WriteChecksReport(out, section::SectionInputFromForm(session.View()), section::CheckSettings{});
         out.flush();
-        return kExitCompleted;
-    } catch (const std::bad_alloc&) {
-        ui.ShowMessage(fw::kOutOfMemoryMessage);
-    }
-    return kExitWriteFailed;
+        return static_cast<int>(kExitCompleted);
+    });
 }
 
 } // namespace shell

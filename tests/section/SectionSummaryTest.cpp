@@ -97,11 +97,11 @@ TEST(SectionSummaryTest, CustomMetricGridWithOutlineGivesSectionPropertiesAndEcc
     EXPECT_EQ(lines[10].value, "3, 420.0 mm^2, centroid 84.0 mm, e 416.0 mm");
 }
 
-TEST(SectionSummaryTest, BondedStrandsAtTheEndAndAtEachDebondTermination)
+// A 24 x 48 in rectangle (centroid 24 in up), 1/2 in strands: row 1 (2 in up) six strands,
+// two of group 1 debonded 5 ft; row 2 (4 in up) six, two of group 2 debonded 10 ft; two draped
+// strands in row 5, 12 in below the top at the end, held down 20 ft from it.
+section::SectionInput DebondedRectangle()
 {
-    // A 24 x 48 in rectangle (centroid 24 in up), 1/2 in strands: row 1 (2 in up) six strands,
-    // two of group 1 debonded 5 ft; row 2 (4 in up) six, two of group 2 debonded 10 ft; two draped
-    // strands in row 5, 12 in below the top at the end, held down 20 ft from it.
     section::SectionInput input;
     input.strandType = 0;
     input.beamHeight = 4.0;
@@ -120,6 +120,12 @@ TEST(SectionSummaryTest, BondedStrandsAtTheEndAndAtEachDebondTermination)
     input.grid[2][4] = input.grid[3][4] = "D";
     input.debondLength[1] = 5.0;
     input.debondLength[2] = 10.0;
+    return input;
+}
+
+TEST(SectionSummaryTest, BondedStrandsAtTheEndAndAtEachDebondTermination)
+{
+    const section::SectionInput input = DebondedRectangle();
 
     const section::SectionSummary s = section::Summarise(input, section::BuildGeometry(input));
     EXPECT_NEAR(s.transferLength, 30.0, 1e-12);
@@ -154,21 +160,7 @@ TEST(SectionSummaryTest, BondedStrandsAtTheEndAndAtEachDebondTermination)
 // has begun and not ended (group 2 bonded from 6 ft is at 60% at 7.5 ft).
 TEST(SectionSummaryTest, ForceOneTransferLengthOnCountsStrandsStillTakingUpTheirs)
 {
-    section::SectionInput input;
-    input.strandType = 0;
-    input.beamHeight = 4.0;
-    input.bottomCover = 2.0;
-    input.vertSpacing = 2.0;
-    input.horzSpacing = 4.0;
-    input.drapeEndDepth = 1.0;
-    input.holdDownDistance = 20.0;
-    input.beamLength = 100.0;
-    for (std::size_t column = 0; column < 6; ++column)
-        input.grid[column][0] = input.grid[column][1] = "S";
-    input.grid[1][0] = input.grid[4][0] = "1";
-    input.grid[2][1] = input.grid[3][1] = "2";
-    input.grid[2][4] = input.grid[3][4] = "D";
-    input.debondLength[1] = 5.0;
+    section::SectionInput input = DebondedRectangle();
     // The draped pair lies 12 in + x 1.3 in/ft below the top of the 48 in beam.
     const auto draped = [](double x) { return 48.0 - (12.0 + 1.3 * x); };
     const struct {
