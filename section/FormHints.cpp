@@ -4,6 +4,7 @@
 #include "document/CellCodes.h"
 #include "form/CellRules.h"
 #include "form/CellSelection.h"
+#include "form/ShownLayout.h"
 #include "form/TendraView.h"
 #include "framework/Numbers.h"
 #include "resources/ControlIds.h"
@@ -109,8 +110,9 @@ std::string ControlTip(const CTendraView& view, int controlId)
 
 std::string StatusText(const CTendraView& view, std::optional<GridCell> pointed)
 {
-    // The strands as the result files would read them, each mirror image counted.
-    const SectionInput input = SectionInputFromForm(view);
+    // The strands as the result files would read them, each mirror image counted, with the lengths
+    // the boxes show now.
+    const SectionInput input = SectionInputFromForm(view, form::ShownNumbers().Read(view).layout);
     int strands = 0;
     int debonded = 0;
     for (const auto& column : input.grid)
@@ -118,7 +120,8 @@ std::string StatusText(const CTendraView& view, std::optional<GridCell> pointed)
             if (IsEmptyCell(code) || IsLetterCode(code, 'X'))
                 continue;
             ++strands;
-            if (IsDigitCode(code))
+            // A group without a length debonds nothing: its strands are bonded, as everywhere else.
+            if (IsDigitCode(code) && input.debondLength[static_cast<std::size_t>(code[0] - '0')] > 0.0)
                 ++debonded;
         }
     std::string text = "Strands: " + view.Controls().GetText(ids::kStrandCount);

@@ -44,6 +44,8 @@ TEST(FormHints, TheStatusLineCountsTheStrandsAndTheDebondedShare)
     girder.Type(1, 0, "S");
     girder.Type(1, 1, "3");
     girder.Type(1, 2, "S");
+    EXPECT_EQ(section::StatusText(*girder.view, std::nullopt), "Strands: 6    Debonded: 0 of 6 (0.0%)");  // no length yet
+    girder.TypeInto(kDebondBox[3], "10");
     EXPECT_EQ(section::StatusText(*girder.view, section::GridCell{2, 3}),
               "Strands: 6    Debonded: 2 of 6 (33.3%)    row 2, column 4");
 }
