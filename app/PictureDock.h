@@ -2,9 +2,9 @@
 // Puts the section picture beside the form: the main window's second pane (beside or below the
 // form, as the screen allows), shown by default and hidden or shown again from the View menu;
 // File > Export Section Picture...; View > Larger Section Picture, the picture alone in a window of
-// its own that follows every edit as the docked one does; the arrow keys over the grid; a click on
-// a strand position focuses its entry cell. While the picture is shown the window can grow (the picture scales
-// with it); hidden, the window fits the form alone.
+// its own that follows every edit as the docked one does; a click on a strand position focuses its
+// entry cell. While the picture is shown the window can grow (the picture scales with it); hidden,
+// the window fits the form alone.
 #include <QObject>
 
 class CMainFrame;
@@ -13,11 +13,12 @@ class FormWindow;
 class PicturePanel;
 class QAction;
 class QtUi;
+class QWidget;
 class SectionPicture;
 
 class PictureDock : public QObject {
 public:
-    // Builds the dock, the menu entries and the keys on `frame`, which owns them.
+    // Builds the dock on `frame`, which owns it, and takes up its menu commands.
     PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view, QtUi& ui);
     ~PictureDock() override;
     PictureDock(const PictureDock&) = delete;
@@ -33,9 +34,6 @@ public:
     // The larger picture's window, once View > Larger Section Picture has opened it.
     QWidget* LargerView() const { return m_larger; }
     SectionPicture* LargerPicture() const { return m_largerPicture; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Export();

@@ -211,7 +211,7 @@ TEST(Picture, TheWheelAndTheKeysZoomAndALargerWindowFollowsTheEdits)
     EXPECT_DOUBLE_EQ(picture->Layout().mapping.scale, fitted);
 
     // The larger window draws the same section larger and follows a typed code.
-    QAction* larger = ViewAction(run->Frame(), QStringLiteral("&Larger Section Picture"));
+    QAction* larger = run->Frame().Action(ids::kViewLargerPicture);
     ASSERT_NE(larger, nullptr);
     larger->trigger();
     QWidget* window = run->App().Picture()->LargerView();

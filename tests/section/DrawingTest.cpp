@@ -248,6 +248,14 @@ TEST(SectionDrawing, ZoomKeepsThePointUnderTheCursorWithinItsLimits)
     zoom.ZoomAt(cursor, 3, fitted, geometry.bounds);
     zoom.ZoomAt(cursor, -5, mapping(zoom), geometry.bounds);
     EXPECT_TRUE(zoom.Fitted());
+
+    // The keys by the core's names: the shifted plus zooms too, Ctrl with a key is the window's.
+    using Key = section::PictureZoom::Key;
+    EXPECT_EQ(section::PictureZoom::KeyOf({res::kShift, "Plus"}), Key::ZoomIn);
+    EXPECT_EQ(section::PictureZoom::KeyOf({res::kNoModifier, "Equal"}), Key::ZoomIn);
+    EXPECT_EQ(section::PictureZoom::KeyOf({res::kNoModifier, "Home"}), Key::Fit);
+    EXPECT_EQ(section::PictureZoom::KeyOf({res::kCtrl, "Minus"}), std::nullopt);
+    EXPECT_EQ(section::PictureZoom::KeyOf({res::kNoModifier, "S"}), std::nullopt);
 }
 
 TEST(ElevationDrawing, EachLineIsLabelledOnceClearOfTheOthers)
