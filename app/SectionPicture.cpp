@@ -35,7 +35,8 @@ SectionPicture::SectionPicture(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setFocusPolicy(Qt::WheelFocus);
+    // A click takes the keys (zoom and move); the wheel zooms without taking the focus from a cell.
+    setFocusPolicy(Qt::ClickFocus);
     setToolTip(QStringLiteral("Click a strand position to edit its cell. Wheel or + and - to zoom, 0 to fit, drag to move"));
     SetSection(section::SectionInput{});
 }
@@ -114,7 +115,6 @@ void SectionPicture::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    setFocus(Qt::MouseFocusReason);
     m_dragFrom = at;
     QWidget::mousePressEvent(event);
 }
