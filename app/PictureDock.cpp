@@ -5,8 +5,8 @@
 #include "app/PictureExport.h"
 #include "app/PicturePanel.h"
 #include "app/QtChild.h"
-#include "form/TendraView.h"
 #include "app/SectionPicture.h"
+#include "form/TendraView.h"
 #include "resources/ControlIds.h"
 #include "section/ExportSheet.h"
 

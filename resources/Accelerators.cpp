@@ -24,9 +24,9 @@ constexpr Accelerator kEntries[] = {
     {kShift, "Delete", ids::kEditCut},
     {kCtrl, "Insert", ids::kEditCopy},
     {kShift, "Insert", ids::kEditPaste},
+    {kNoModifier, "F11", ids::kViewLargerPicture},
     {kNoModifier, "F6", ids::kNextPane},
     {kShift, "F6", ids::kPrevPane},
-    {kNoModifier, "F11", ids::kViewLargerPicture},
 };
 
 constexpr int kCommandsOverBoxes[] = {ids::kEditUndo, ids::kEditRedo};
