@@ -50,6 +50,15 @@ public:
         "The layout file input.inp could not be read (it is damaged or incomplete).\n"
         "The defaults of the beam type are used.";
 
+    // Shown at start-up when the folder held the temporary files of a run that was cut short
+    // with a commit note the program did not write: nothing of them was put in place.
+    static std::string DiscardedRunMessage(const std::string& folderPath)
+    {
+        return "The folder " + folderPath +
+               " held the files of an unfinished run that the program did not write or cannot trust.\n"
+               "They were discarded; the files in the folder are as they were.";
+    }
+
     // Reads the hand-over files of `programFolder` (a separator is added when missing); every
     // message goes to `ui`.
     CTendraDoc(fw::Ui& ui, std::string programFolder);

@@ -5,6 +5,7 @@
 // throughout, so two runs on one folder never mix their files.
 #include "document/TendraDoc.h"
 
+#include "document/RunFileNames.h"
 #include "framework/Errors.h"
 
 // Opens the run's set unless one is open already (WriteAllResultFiles around WriteResultFiles);
@@ -21,7 +22,7 @@ public:
         // The folder the engineer named must still be the one opened: the files go where the
         // engineer will look for them, or nowhere.
         doc.ProgramFolder().CheckStillThere("input.inp");
-        m_set.emplace(doc.ProgramFolder());
+        m_set.emplace(doc.ProgramFolder(), kRunFileNames);
         m_current = &*m_set;
     }
     ~ResultRun()
