@@ -48,8 +48,7 @@ void BM_ResultBytes(benchmark::State& state, bool durableLayout)
 {
     Form form(Form::Kind::Kib120);
     Prepare(form);
-    form.Doc().WriteResultFiles();
-    form.Doc().WriteDrawingShape();
+    form.Doc().WriteAllResultFiles();
     measured::NamedBytes files;
     for (const std::string& name : kRunFiles)
         files.emplace_back(form.Folder().Path() + name, form.Folder().Read(name));
