@@ -1,5 +1,5 @@
 // Continue's writing: the result run (input.inp, the four section files, strand.dat, dgn.dat in
-// its grid form and then its outline form) against the floor of writing the same bytes from
+// its outline form) against the floor of writing the same bytes from
 // memory in one loop, once plainly and once with input.inp replaced as durably as the run does.
 #include "BenchSupport.h"
 #include "Measured.h"

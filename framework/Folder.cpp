@@ -224,8 +224,9 @@ native::File Folder::CreateTemporary(std::string_view finalName, std::string& te
     if (slot >= 0) {
         // The run holds the folder's lock: a file left under this name is no other run's.
         temporary = TemporaryName(kSlots[static_cast<std::size_t>(slot)]);
-        m_native.Remove(temporary);
         native::File file = m_native.CreateNew(temporary, finalName);
+        if (!file.IsOpen() && m_native.Exists(temporary) && m_native.Remove(temporary))
+            file = m_native.CreateNew(temporary, finalName);
         if (!file.IsOpen())
             FailToWrite(finalName, native::LastErrorText());
         Step("create " + temporary + " for " + std::string(finalName));
