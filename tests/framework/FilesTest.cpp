@@ -174,3 +174,19 @@ TEST(FileNames, APlainNameStaysInItsFolderOnEverySystem)
         EXPECT_FALSE(fw::IsPlainName(name)) << ::testing::PrintToString(name);
     EXPECT_TRUE(fw::IsPlainName(std::string(fw::kMaxNameBytes, 'a')));
 }
+
+#ifdef _WIN32
+// On Windows a name that is not plain reaches a device, a stream or another folder: the file
+// layer refuses it whatever path it comes in (a dialog, the command line, the recent files).
+TEST(FileNames, WindowsRefusesDevicesStreamsAndOtherFolders)
+{
+    TempFolder folder;
+    folder.Write("layout.inp", "layout");
+    for (const char* name : {"CON", "nul.inp", "COM1", "layout.inp:stream", "layout.inp::$DATA", "layout.inp."}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(fw::ReadWholeFile(folder.File(name)));
+        EXPECT_THROW(fw::ReplaceFile(folder.File(name), "x"), fw::FileError);
+    }
+    EXPECT_EQ(folder.Read("layout.inp"), "layout");
+}
+#endif
