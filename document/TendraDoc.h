@@ -56,8 +56,8 @@ public:
     static std::string DiscardedRunMessage(const std::string& folderPath)
     {
         return "The folder " + folderPath +
-               " held the files of an unfinished run that the program did not write or cannot trust.\n"
-               "They were discarded; the files in the folder are as they were.";
+               " held the files of an unfinished run that the program cannot trust.\n"
+               "They were discarded; nothing of them was put in place.";
     }
 
     // Reads the hand-over files of `programFolder` (a separator is added when missing); every
