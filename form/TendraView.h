@@ -128,12 +128,18 @@ public:
     // result file that could not be created (the writers reported which).
     enum class ContinueResult { Refused, StoreFailed, Completed, CompletedWithFailures };
     ContinueResult OnContinue();
+    // Reads the whole form, applies a grid size typed but not applied, and stores the working
+    // layout in the document: what Continue, Save, Save As and the save question all do first.
+    // False, storing nothing, when a box cannot be read (the read has told why and taken the
+    // focus there) or, with FormCheck::Inputs, when the input check refused the form.
+    enum class FormCheck { None, Inputs };
+    bool TakeForm(FormCheck check);
     void OnEnableAllStrands();
     void OnFileSave();
     void OnFileSaveAs();
     // The question "Save changes to <title>?" for a modified layout, asked before New, Open, a
-    // recent file and closing. Yes stores what the form shows: the form is read and copied into
-    // the document first, as Save does. False when the engineer cancels or the save fails.
+    // recent file and closing. Yes stores what the form shows: the form is taken into the document
+    // first, as Save does. False when a box cannot be read, the engineer cancels or the save fails.
     bool SaveModified();
     void OnAppExit() { GetUi().CloseMainWindow(); }
     void RunContinue() { OnContinue(); }

@@ -235,6 +235,41 @@ TEST(SaveQuestion, AnEditOfAnyBoxCountsAsAChange)
     EXPECT_FALSE(f.doc->IsModified());
 }
 
+// Save, Save As and the save question stop at an unreadable box as Continue does: storing the
+// members read so far would lose what the engineer typed after "Enter a number.".
+TEST(SaveQuestion, EverySaveStopsAtABoxThatCannotBeRead)
+{
+    const struct {
+        const char* name;
+        int command;
+    } kSaves[] = {{"Save", ids::kFileSave}, {"Save As", ids::kFileSaveAs}, {"New (the save question)", ids::kFileNew}};
+    for (const auto& save : kSaves) {
+        SCOPED_TRACE(save.name);
+        FormFixture f;
+        const std::string path = f.folder.File("kept.lay");
+        f.ui.savePaths.push_back(path);
+        ASSERT_TRUE(f.view->OnCommand(ids::kFileSaveAs));
+        const std::string stored = f.folder.Read("kept.lay");
+        f.Type(1, 0, "S");
+        f.TypeInto(ids::kBottomCover, "3.5");
+        f.TypeInto(kDebondBox[3], "12x");
+        f.ui.Clear();
+        f.ui.savePaths.push_back(path);
+        f.ui.saveAnswers.push_back(fw::SaveChangesAnswer::Yes);
+
+        EXPECT_TRUE(f.view->OnCommand(save.command));
+        EXPECT_EQ(f.ui.messages, std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(f.ui.focus, std::vector<int>{kDebondBox[3]});
+        EXPECT_EQ(f.ui.saveQuestions.size(), 0u);
+        EXPECT_EQ(f.ui.saveDialogs, 0);
+        EXPECT_EQ(f.folder.Read("kept.lay"), stored);
+        EXPECT_EQ(f.doc->FormCell(0), "");  // nothing taken into the document
+        EXPECT_TRUE(f.doc->IsModified());
+        EXPECT_EQ(f.view->Cell(1, 0), "S") << "the form stays as it was";
+        EXPECT_EQ(f.Text(kDebondBox[3]), "12x");
+    }
+}
+
 TEST(Continue, AnInputInpThatCouldNotBeRestoredIsKeptBeforeItIsReplaced)
 {
     FormFixture f;  // writes the hand-over files; its own layout is stored below in three spoilt forms
