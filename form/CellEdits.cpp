@@ -49,11 +49,7 @@ void CTendraView::ApplyBlockEdit(const char* stepName, Edit edit)
     m_changes.Raise();
 }
 
-bool CTendraView::CellTakesCode(int row, int column) const
-{
-    const int id = ids::GridCellId(row, column);
-    return m_controls.IsShown(id) && m_controls.IsEnabled(id);
-}
+bool CTendraView::CellTakesCode(int row, int column) const { return form::TakesCode(m_controls, row, column); }
 
 std::string CTendraView::CopyCells(const form::CellRange& range) const
 {

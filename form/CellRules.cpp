@@ -13,6 +13,7 @@
 
 #include "document/BeamTypes.h"
 #include "document/CellCodes.h"
+#include "framework/ControlModel.h"
 #include "resources/ControlIds.h"
 
 #include <algorithm>
@@ -170,14 +171,9 @@ private:
     {
         if (!ValidateCellCode(previous, code))
             return Refused(kInvalidCodeMessage, previous);
-        const int k = column + 1;
-        if (m_centreLine > k) {
-            // The mirror position; never outside the grid, whatever the mirror axis holds.
-            const double mirror = 2.0 * m_centreLine - k - 1;
-            if (mirror >= 0.0 && mirror <= Layout::kGridColumns - 1)
-                m_layout.m_grid[static_cast<std::size_t>(mirror)][static_cast<std::size_t>(row - 1)] = code;
-        }
-        UpdateDrapedCount(previous, code, k, ids::GridCellId(row, column));
+        if (const int mirror = form::FreeRuleMirror(m_centreLine, column); mirror >= 0)
+            m_layout.m_grid[static_cast<std::size_t>(mirror)][static_cast<std::size_t>(row - 1)] = code;
+        UpdateDrapedCount(previous, code, column, ids::GridCellId(row, column));
         return Accepted();
     }
 
@@ -236,9 +232,9 @@ private:
         }
     }
 
-    void UpdateDrapedCount(const std::string& previous, const std::string& code, int k, int boxId)
+    void UpdateDrapedCount(const std::string& previous, const std::string& code, int column, int boxId)
     {
-        const int weight = k == m_centreLine ? 1 : 2;
+        const int weight = form::DrapedWeight(m_centreLine, column);
         const bool wasDraped = IsLetterCode(previous, 'D');
         const bool isDraped = IsLetterCode(code, 'D');
         if (isDraped && !wasDraped) {
@@ -310,6 +306,36 @@ CellRuleEffects ApplyCellEdit(Layout& layout, double centreLine, const CellEdit&
     }
     RecountStrands(layout);
     return effects;
+}
+
+int FreeRuleMirror(double centreLine, int column)
+{
+    // Never outside the grid, whatever the mirror axis holds (tested before the axis is made an integer).
+    const double image = 2.0 * centreLine - column - 2;
+    if (!(centreLine > column + 1) || !(image >= 0.0 && image <= Layout::kGridColumns - 1))
+        return -1;
+    return MirrorColumn(centreLine, column);
+}
+
+bool TakesCode(const fw::ControlModel& controls, int row, int column)
+{
+    const int id = ids::GridCellId(row, column);
+    return controls.IsShown(id) && controls.IsEnabled(id);
+}
+
+void CountGrid(Layout& layout, double centreLine, int rows, int entryColumns)
+{
+    layout.m_debondGroupCount.fill(0);
+    layout.m_drapedCount = 0;
+    for (int column = 0; column < entryColumns; ++column)
+        for (int row = 0; row < rows; ++row) {
+            const std::string& code = layout.m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            if (IsDigitCode(code))
+                ++layout.m_debondGroupCount[static_cast<std::size_t>(code[0] - '0')];
+            else if (IsLetterCode(code, 'D'))
+                layout.m_drapedCount += DrapedWeight(centreLine, column);
+        }
+    RecountStrands(layout);
 }
 
 void RecountStrands(Layout& layout) { layout.m_strandCount = layout.m_filledCount = CountStrands(layout); }

@@ -57,12 +57,9 @@ std::vector<PermittedPosition> OfferedPositions(const CTendraView& view)
             if (freeRule) {
                 AddPermitted(permitted, {column, row - 1, row, column});
                 // The mirror image the free rule writes into the document's full grid.
-                const int k = column + 1;
-                if (column < kRuleColumns && view.m_centreLine > k) {
-                    const double mirror = 2.0 * view.m_centreLine - k - 1;
-                    if (mirror >= 0.0 && mirror <= CTendraDoc::kGridColumns - 1 && mirror == std::floor(mirror))
-                        AddPermitted(permitted, {static_cast<int>(mirror), row - 1, row, column});
-                }
+                if (const int mirror = column < kRuleColumns ? form::FreeRuleMirror(view.m_centreLine, column) : -1;
+                    mirror >= 0)
+                    AddPermitted(permitted, {mirror, row - 1, row, column});
             } else if (form::IsMirrorCell(view.m_beamType, row, column) && !controls.IsEnabled(id)
                        && templateColumns > column) {
                 // A read-only mirror cell: its entry cell sets it.
