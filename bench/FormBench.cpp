@@ -43,7 +43,7 @@ void BM_CellEdit(benchmark::State& state, CellEdit edit)
         measured::TypeInto(controls, id, edit.codes[turn]);
         turn ^= 1;
     }
-    if (form.View().Cell(edit.row, edit.column) != edit.codes[turn ^ 1])
+    if (form.View().Form().Cell(edit.row, edit.column) != edit.codes[turn ^ 1])
         state.SkipWithError("the rule refused an edit");
 }
 // A paired cell with a debond group (its mirror cell follows), a web column cell (the order check

@@ -15,7 +15,7 @@ void CTendraView::OnGridCellChange(int row, int column)
     const form::CellEdit edit{row, column, Cell(row, column)};
     // The rules start from the layout as it was before the engineer typed.
     Cell(row, column) = previous;
-    ApplyRuleEffects(form::ApplyCellEdit(Working(), m_centreLine, edit));
+    ApplyRuleEffects(form::ApplyCellEdit(WorkingLayout(), m_centreLine, edit));
 }
 
 void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects)
@@ -74,13 +74,13 @@ bool CTendraView::PasteIntoSelection(const std::string& text, const form::CellRa
 void CTendraView::PasteBlock(const form::CellBlock& block, int topRow, int leftColumn)
 {
     ApplyBlockEdit("Paste", [&](const form::CellTakesCode& takesCode) {
-        return form::PasteCellBlock(Working(), m_centreLine, block, topRow, leftColumn, takesCode);
+        return form::PasteCellBlock(WorkingLayout(), m_centreLine, block, topRow, leftColumn, takesCode);
     });
 }
 
 void CTendraView::ClearCells(const form::CellRange& range, bool cut)
 {
     ApplyBlockEdit(cut ? "Cut" : "Delete", [&](const form::CellTakesCode& takesCode) {
-        return form::ClearCellRange(Working(), m_centreLine, range, takesCode);
+        return form::ClearCellRange(WorkingLayout(), m_centreLine, range, takesCode);
     });
 }

@@ -155,7 +155,7 @@ void CTendraView::ApplyGridSize()
     }
 
     m_grid = ResizedGrid(m_grid, from, to);
-    form::CountGrid(Working(), to.CentreLine(), to.rows, to.EntryColumns());
+    form::CountGrid(WorkingLayout(), to.CentreLine(), to.rows, to.EntryColumns());
     RefreshDebondBoxes();
     SetDrapeEnabled(m_drapedCount > 0);
     LayOutCustomGrid(to.rows, to.columns);

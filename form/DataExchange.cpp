@@ -15,7 +15,7 @@ bool CTendraView::UpdateData(bool save)
 
 void CTendraView::DoDataExchange(fw::DataExchange& dx)
 {
-    dx.Control(m_beamTypeCombo);
+    dx.Control(ids::kBeamTypeCombo);
 
     // The grid cells in member order: column 0 rows 1 to 9, then column 1, ... to column 20.
     for (int k = 0; k < kCells; ++k)
@@ -36,19 +36,7 @@ void CTendraView::DoDataExchange(fw::DataExchange& dx)
     dx.Text(ids::kBeamTypeName, m_beamTypeName);
     dx.Double(ids::kBeamHeight, m_beamHeight);
 
-    dx.Text(ids::kLblBeamLength, m_lblBeamLength);
-    dx.Text(ids::kLblBearingDistance, m_lblBearingDistance);
-    dx.Text(ids::kLblDebondLength, m_lblDebondLength);
-    dx.Text(ids::kLblDrapeEndDepth, m_lblDrapeEndDepth);
-    dx.Text(ids::kLblDrapeEndSpacing, m_lblDrapeEndSpacing);
-    dx.Text(ids::kLblHoldDown, m_lblHoldDown);
-    dx.Text(ids::kLblBeamHeight, m_lblBeamHeight);
-    dx.Text(ids::kLblBottomCover, m_lblBottomCover);
-    dx.Text(ids::kLblSideCover, m_lblSideCover);
-    dx.Text(ids::kLblVertSpacing, m_lblVertSpacing);
-
     dx.Int(ids::kColumns, m_columns, 1, kMaxCustomColumns);
     dx.Int(ids::kRows, m_rows, 1, kMaxCustomRows);
     dx.Double(ids::kHorzSpacing, m_horzSpacing);
-    dx.Text(ids::kLblHorzSpacing, m_lblHorzSpacing);
 }

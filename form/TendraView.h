@@ -1,9 +1,11 @@
 #pragma once
 // CTendraView: the form on which the engineer lays out the strands, as a model.
 //
-// It owns the working layout (a Layout: the form's members and its 189 cells, which are the first
-// 21 columns and 9 rows of the working grid) and the control model of dialog 101. The document's
-// stored layout is assigned to the working one by the refresh and back by the transfer. Members
+// It owns the form's state (a FormState, private: the working layout, whose grid's first 21
+// columns and 9 rows are the form's 189 cells, and the form's settings beside it; read through
+// Form()) and the control model of dialog 101. Nothing outside the view writes the state but the
+// undo history, which puts back states it kept. The document's stored layout is assigned to the
+// working one by the refresh and back by the transfer. Members
 // and controls meet only in UpdateData; every handler that reads input starts with
 // UpdateData(true) and every operation that changes members for display ends with
 // UpdateData(false). While UpdateData runs, change notifications are suppressed, so no rule ever
@@ -19,6 +21,7 @@
 #include "form/CellRules.h"
 #include "form/CellSelection.h"
 #include "form/ChangeNotice.h"
+#include "form/FormState.h"
 #include "form/UndoHistory.h"
 #include "framework/ControlModel.h"
 #include "framework/Document.h"
@@ -30,7 +33,7 @@ namespace fw {
 class DataExchange;
 }
 
-class CTendraView : public fw::View, public Layout {
+class CTendraView : public fw::View, private FormState {
 public:
     static constexpr int kCells = 189;  // 21 columns x 9 rows, column by column
     static constexpr int kRuleColumns = form::kRuleColumns;
@@ -47,8 +50,8 @@ public:
     fw::ControlModel& Controls() { return m_controls; }
     const fw::ControlModel& Controls() const { return m_controls; }
 
-    // The working layout the engineer edits.
-    Layout& Working() { return *this; }
+    // What the form holds, and the working layout the engineer edits (a part of it).
+    const FormState& Form() const { return *this; }
     const Layout& Working() const { return *this; }
     // Heard after every change of the working layout or of what the form shows of it: an edit of
     // any box or cell, a command, the refresh after New and Open.
@@ -56,8 +59,6 @@ public:
     // Undo and redo of the engineer's changes (Edit menu: Undo, Redo and their texts).
     form::UndoHistory& History() { return m_history; }
     const form::UndoHistory& History() const { return m_history; }
-
-    // Cell(row, column) and FormCell(k) of the working layout are the form's cells.
 
     // --- data exchange ---
     bool UpdateData(bool save);
@@ -151,29 +152,13 @@ public:
     // Routes the end of an edit of a box (the rows and the columns box).
     void OnControlFinish(int id);
 
-    // --- members besides the working layout, in declaration order ---
-    int m_beamTypeCombo = 1002;  // the hidden combo box, addressed through the control model
-    double m_beamLength = 0.0;       // ft, m
-    double m_bearingDistance = 0.0;  // in, m
-    std::string m_lblBeamLength;
-    std::string m_lblBearingDistance;
-    std::string m_lblDebondLength;
-    std::string m_lblDrapeEndDepth;
-    std::string m_lblDrapeEndSpacing;
-    std::string m_lblHoldDown;
-    std::string m_lblBeamHeight;
-    std::string m_lblBottomCover;
-    std::string m_lblSideCover;
-    std::string m_lblVertSpacing;
-    std::string m_lblHorzSpacing;
-    bool m_drapeEnabled = false;
-    bool m_metric = false;
-    double m_centreLine = 0.0;
-    // The custom grid size the form's cells are laid out for (LayOutCustomGrid).
-    int m_laidOutRows = 0;
-    int m_laidOutColumns = 0;
-
 private:
+    friend class form::UndoHistory;  // puts back the states it kept
+    friend struct FormProbe;         // tests set up a state directly
+
+    Layout& WorkingLayout() { return *this; }
+    FormState& State() { return *this; }
+
     // Runs a paste or a clear of a block as one undo step and shows its effects, with one message
     // for its notes.
     template <typename Edit>

@@ -25,40 +25,6 @@ bool Same(const fw::ControlModel::Control& control, const ControlState& state)
            control.checked == state.checked && control.selection == state.selection;
 }
 
-// The view's members besides the working layout that a state keeps, as tables: one place to add
-// a member to.
-constexpr std::array kKeptNumbers{&CTendraView::m_beamLength,  // ft, m
-                                  &CTendraView::m_bearingDistance,  // in, m
-                                  &CTendraView::m_centreLine};
-constexpr std::array kKeptCounts{&CTendraView::m_laidOutRows, &CTendraView::m_laidOutColumns};
-
-struct ViewMembers {
-    std::array<double, kKeptNumbers.size()> numbers{};
-    std::array<int, kKeptCounts.size()> counts{};
-    bool drapeEnabled = false;
-    bool operator==(const ViewMembers&) const = default;
-};
-
-ViewMembers MembersOf(const CTendraView& view)
-{
-    ViewMembers members;
-    for (std::size_t i = 0; i < kKeptNumbers.size(); ++i)
-        members.numbers[i] = view.*kKeptNumbers[i];
-    for (std::size_t i = 0; i < kKeptCounts.size(); ++i)
-        members.counts[i] = view.*kKeptCounts[i];
-    members.drapeEnabled = view.m_drapeEnabled;
-    return members;
-}
-
-void PutMembers(CTendraView& view, const ViewMembers& members)
-{
-    for (std::size_t i = 0; i < kKeptNumbers.size(); ++i)
-        view.*kKeptNumbers[i] = members.numbers[i];
-    for (std::size_t i = 0; i < kKeptCounts.size(); ++i)
-        view.*kKeptCounts[i] = members.counts[i];
-    view.m_drapeEnabled = members.drapeEnabled;
-}
-
 } // namespace
 
 struct UndoHistory::State {
@@ -66,8 +32,7 @@ struct UndoHistory::State {
     std::string label;             // the step that led here; empty for the first state
     bool changesDocument = false;  // that step showed another document (New, Open)
 
-    Layout layout;
-    ViewMembers members;
+    FormState form;
     std::vector<ControlState> controls;  // by m_ids
 
     // The document's name: restored only across a step that changed the document.
@@ -91,7 +56,7 @@ template <class State>
 bool SameRest(const CTendraView& view, const State& state)
 {
     const CTendraDoc& doc = view.GetDocument();
-    return view.Working() == state.layout && MembersOf(view) == state.members && doc.GetPathName() == state.pathName &&
+    return view.Form() == state.form && doc.GetPathName() == state.pathName &&
            doc.GetTitle() == state.title;
 }
 
@@ -106,8 +71,7 @@ void Keep(const std::string& from, std::string& to)
 template <class State>
 void Capture(const CTendraView& view, const std::vector<int>& ids, State& state)
 {
-    state.layout = view.Working();
-    state.members = MembersOf(view);
+    state.form = view.Form();
     state.controls.resize(ids.size());
     const fw::ControlModel& model = view.Controls();
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -207,8 +171,7 @@ void UndoHistory::Apply(std::size_t position)
             model.SetCurSel(id, kept.selection);
         }
     }
-    m_view.Working() = target.layout;
-    PutMembers(m_view, target.members);
+    m_view.State() = target.form;
     if (crossed.changesDocument) {
         doc.SetPathName(target.pathName);
         doc.SetTitle(target.title);

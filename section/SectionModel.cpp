@@ -47,8 +47,8 @@ std::vector<PermittedPosition> OfferedPositions(const CTendraView& view)
 {
     std::vector<PermittedPosition> permitted;
     const fw::ControlModel& controls = view.Controls();
-    const bool freeRule = UsesFreeRule(view.m_beamType);
-    const int templateColumns = TemplateColumns(view.m_beamType);
+    const bool freeRule = UsesFreeRule(view.Form().m_beamType);
+    const int templateColumns = TemplateColumns(view.Form().m_beamType);
     for (int row = 1; row <= kFormRows; ++row) {
         for (int column = 0; column < kFormColumns; ++column) {
             const int id = ids::GridCellId(row, column);
@@ -57,10 +57,10 @@ std::vector<PermittedPosition> OfferedPositions(const CTendraView& view)
             if (freeRule) {
                 AddPermitted(permitted, {column, row - 1, row, column});
                 // The mirror image the free rule writes into the document's full grid.
-                if (const int mirror = column < kRuleColumns ? form::FreeRuleMirror(view.m_centreLine, column) : -1;
+                if (const int mirror = column < kRuleColumns ? form::FreeRuleMirror(view.Form().m_centreLine, column) : -1;
                     mirror >= 0)
                     AddPermitted(permitted, {mirror, row - 1, row, column});
-            } else if (form::IsMirrorCell(view.m_beamType, row, column) && !controls.IsEnabled(id)
+            } else if (form::IsMirrorCell(view.Form().m_beamType, row, column) && !controls.IsEnabled(id)
                        && templateColumns > column) {
                 // A read-only mirror cell: its entry cell sets it.
                 AddPermitted(permitted, {column, row - 1, row, templateColumns - 1 - column});

@@ -121,7 +121,7 @@ TEST(Picture, ABoxEditNewAndOpenEachRedrawThePictureAndTheSummary)
     run->Type(ids::kDrapeEndDepth, "20");
     EXPECT_NE(panel.Summary()->text(), at8);
     EXPECT_DOUBLE_EQ(panel.Input().drapeEndDepth, 20.0 / 12.0);
-    EXPECT_EQ(view.m_drapeEndDepth, 0.0);
+    EXPECT_EQ(view.Form().m_drapeEndDepth, 0.0);
     EXPECT_TRUE(panel.UnreadBoxes()->isHidden());
 
     // A text that is no number: the last number stays in the picture and the panel names the box.
