@@ -4,21 +4,26 @@
 
 #include "form/PasteCells.h"
 #include "form/UndoHistory.h"
+#include "framework/DataExchange.h"
 #include "resources/ControlIds.h"
 
 void CTendraView::OnGridCellChange(int row, int column)
 {
     if (row < 1 || row > kFormRows || column < 0 || column >= kRuleColumns)
         return;
-    const std::string previous = Cell(row, column);
-    UpdateData(true);
-    const form::CellEdit edit{row, column, Cell(row, column)};
-    // The rules start from the layout as it was before the engineer typed.
-    Cell(row, column) = previous;
-    ApplyRuleEffects(form::ApplyCellEdit(WorkingLayout(), m_centreLine, edit));
+    // Only the edited cell is read: the rules start from the layout as it was before the
+    // engineer typed, and a cell that cannot be read (more than one character) keeps its code.
+    form::CellEdit edit{row, column, Cell(row, column)};
+    {
+        fw::ControlModel::ScopedSuppression quiet(m_controls);
+        fw::DataExchange dx(m_controls, GetUi(), true);
+        dx.Text(ids::GridCellId(row, column), edit.code, 1);
+    }
+    const FormValues before = ValuesOf(Form());
+    ApplyRuleEffects(form::ApplyCellEdit(WorkingLayout(), m_centreLine, edit), before);
 }
 
-void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects)
+void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects, const FormValues& before)
 {
     for (const form::BoxSwitch& box : effects.boxes)
         m_controls.Enable(box.id, box.enabled);
@@ -27,7 +32,7 @@ void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects)
     if (effects.modified)
         GetDocument().SetModifiedFlag(true);
     // The form shows the emptied cell and the zeroed boxes behind the first message.
-    UpdateData(false);
+    ShowChanges(before);
     for (const form::RuleMessage& message : effects.messages)
         GetUi().ShowMessage(message.text);
     if (effects.focus != 0)
@@ -39,13 +44,12 @@ void CTendraView::ApplyBlockEdit(const char* stepName, Edit edit)
 {
     // The whole block is one undo step, and one change (the step holds the notice until it ends).
     form::UndoStep step(*this, stepName);
-    // As before a typed code: what the boxes hold now is the layout the block goes into.
-    UpdateData(true);
+    const FormValues before = ValuesOf(Form());
     form::PasteResult result = edit([this](int row, int column) { return CellTakesCode(row, column); });
     const std::string report = form::PasteReport(result.notes);
     if (!report.empty())
         result.effects.messages.push_back({form::RuleMessage::Kind::Refusal, report});
-    ApplyRuleEffects(result.effects);
+    ApplyRuleEffects(result.effects, before);
     m_changes.Raise();
 }
 

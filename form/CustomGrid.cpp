@@ -123,15 +123,15 @@ void CTendraView::LayOutCustomGrid(int rows, int columns)
             }
 }
 
-void CTendraView::OnGridSizeFinish()
+void CTendraView::OnGridSizeFinish(int box)
 {
     if (m_beamType != kCustomGridType)
         return;
     form::ChangeNotice::Batch batch(m_changes);
     m_changes.Raise();
-    if (!UpdateData(true)) {
-        // The exchange has shown why and put the focus on its box, which keeps the text typed;
-        // the grid keeps the size it is laid out for.
+    if (!ReadBox(box)) {
+        // The read has shown why and put the focus on the box, which keeps the text typed; the
+        // grid keeps the size it is laid out for.
         m_rows = m_laidOutRows;
         m_columns = m_laidOutColumns;
         return;
@@ -150,9 +150,12 @@ void CTendraView::ApplyGridSize()
     if (!to.Valid() || (RemovesStrands(m_grid, from, to) && !GetUi().AskYesNo(kRemovesStrandsQuestion))) {
         m_rows = from.rows;
         m_columns = from.columns;
-        UpdateData(false);
+        ShowBox(ids::kRows);
+        ShowBox(ids::kColumns);
         return;
     }
+    // Only what the new size changed is shown: a box the engineer typed into keeps its text.
+    const FormValues before = ValuesOf(Form());
 
     m_grid = ResizedGrid(m_grid, from, to);
     form::CountGrid(WorkingLayout(), to.CentreLine(), to.rows, to.EntryColumns());
@@ -165,7 +168,7 @@ void CTendraView::ApplyGridSize()
             if (IsLetterCode(Cell(row, column), 'X'))
                 m_controls.Enable(ids::GridCellId(row, column), false);
     GetDocument().SetModifiedFlag(true);
-    UpdateData(false);
+    ShowChanges(before);
 }
 
 void CTendraView::OnFileNew()

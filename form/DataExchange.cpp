@@ -1,3 +1,5 @@
+// The form's members and its controls: the whole-form exchange, the box read as it is typed, and
+// the display of what an edit changed.
 #include "form/TendraView.h"
 
 #include "framework/DataExchange.h"
@@ -20,23 +22,65 @@ void CTendraView::DoDataExchange(fw::DataExchange& dx)
     // The grid cells in member order: column 0 rows 1 to 9, then column 1, ... to column 20.
     for (int k = 0; k < kCells; ++k)
         dx.Text(ids::GridCellId(k % 9 + 1, k / 9), FormCell(k), 1);
+    for (const form::BoundBox& box : form::BoundBoxes())
+        form::ExchangeBox(dx, box, State());
+}
 
-    dx.Double(ids::kBottomCover, m_bottomCover);
-    dx.Double(ids::kSideCover, m_sideCover);
-    dx.Double(ids::kVertSpacing, m_vertSpacing);
-    dx.Int(ids::kStrandCount, m_strandCount);
-    dx.Double(ids::kHoldDownDistance, m_holdDownDistance);
-    dx.Double(ids::kDrapeEndDepth, m_drapeEndDepth);
-    dx.Double(ids::kDrapeEndSpacing, m_drapeEndSpacing);
-    for (int group = 0; group < 10; ++group)
-        dx.Double(ids::kDebondLengthBoxes[group], m_debondLength[group]);
-    dx.Double(ids::kBeamLength, m_beamLength);
-    dx.Double(ids::kBearingDistance, m_bearingDistance);
-    dx.Radio(ids::kStrandTypeRadios[0], m_strandType);
-    dx.Text(ids::kBeamTypeName, m_beamTypeName);
-    dx.Double(ids::kBeamHeight, m_beamHeight);
+void CTendraView::ReadTypedBox(int id)
+{
+    // The grid size is taken when its box is finished (OnGridSizeFinish): a size typed half way
+    // is no size of the layout.
+    const form::BoundBox* box = form::FindBoundBox(id);
+    if (!box || id == ids::kRows || id == ids::kColumns)
+        return;
+    // A text that is no number (yet) leaves the member as it was; the box keeps the text, and a
+    // read of the whole form tells the engineer.
+    fw::ControlModel::ScopedSuppression quiet(m_controls);
+    fw::DataExchange dx(m_controls, GetUi(), true);
+    dx.SetQuiet();
+    form::ExchangeBox(dx, *box, State());
+}
 
-    dx.Int(ids::kColumns, m_columns, 1, kMaxCustomColumns);
-    dx.Int(ids::kRows, m_rows, 1, kMaxCustomRows);
-    dx.Double(ids::kHorzSpacing, m_horzSpacing);
+void CTendraView::ReadTypedCell(int row, int column)
+{
+    fw::ControlModel::ScopedSuppression quiet(m_controls);
+    fw::DataExchange dx(m_controls, GetUi(), true);
+    dx.SetQuiet();
+    dx.Text(ids::GridCellId(row, column), Cell(row, column), 1);
+}
+
+bool CTendraView::ReadBox(int id)
+{
+    const form::BoundBox* box = form::FindBoundBox(id);
+    if (!box)
+        return true;
+    fw::ControlModel::ScopedSuppression quiet(m_controls);
+    fw::DataExchange dx(m_controls, GetUi(), true);
+    form::ExchangeBox(dx, *box, State());
+    return !dx.Failed();
+}
+
+void CTendraView::ShowBox(int id)
+{
+    const form::BoundBox* box = form::FindBoundBox(id);
+    if (!box)
+        return;
+    fw::ControlModel::ScopedSuppression quiet(m_controls);
+    fw::DataExchange dx(m_controls, GetUi(), false);
+    form::ExchangeBox(dx, *box, State());
+}
+
+void CTendraView::ShowChanges(const FormValues& before)
+{
+    fw::ControlModel::ScopedSuppression quiet(m_controls);
+    fw::DataExchange dx(m_controls, GetUi(), false);
+    for (int k = 0; k < kCells; ++k) {
+        const int id = ids::GridCellId(k % 9 + 1, k / 9);
+        if (m_controls.GetText(id) != FormCell(k))
+            dx.Text(id, FormCell(k), 1);
+    }
+    FormValues was = before;
+    for (const form::BoundBox& box : form::BoundBoxes())
+        if (box.Differs(State(), State(), was.layout, was.settings))
+            form::ExchangeBox(dx, box, State());
 }

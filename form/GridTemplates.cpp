@@ -296,7 +296,8 @@ void CTendraView::SetDrapeEnabled(bool enable)
     m_drapeEndDepth = 0.0;
     m_drapeEndSpacing = 0.0;
     m_drapeEnabled = false;
-    UpdateData(false);
+    for (int id : {ids::kHoldDownDistance, ids::kDrapeEndDepth, ids::kDrapeEndSpacing})
+        ShowBox(id);
 }
 
 void CTendraView::RefreshDebondBoxes()

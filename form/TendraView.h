@@ -21,6 +21,7 @@
 #include "form/CellRules.h"
 #include "form/CellSelection.h"
 #include "form/ChangeNotice.h"
+#include "form/FormBoxes.h"
 #include "form/FormState.h"
 #include "form/UndoHistory.h"
 #include "framework/ControlModel.h"
@@ -37,8 +38,8 @@ class CTendraView : public fw::View, private FormState {
 public:
     static constexpr int kCells = 189;  // 21 columns x 9 rows, column by column
     static constexpr int kRuleColumns = form::kRuleColumns;
-    static constexpr int kMaxCustomRows = 9;
-    static constexpr int kMaxCustomColumns = 28;
+    static constexpr int kMaxCustomRows = form::kMaxCustomRows;
+    static constexpr int kMaxCustomColumns = form::kMaxCustomColumns;
 
     // Builds the control model from dialog 101 and attaches the view to the document.
     explicit CTendraView(CTendraDoc& document);
@@ -65,6 +66,14 @@ public:
     // Binds the members to their controls, in the form's fixed order (a read stops at the first
     // control that fails).
     void DoDataExchange(fw::DataExchange& dx);
+    // Reads the one box `id` into its member, as the form reads it, showing why it failed when it
+    // does (false then). A control the form binds to no member reads as true.
+    bool ReadBox(int id);
+    // Shows what changed since `before`: every cell whose control differs from the layout, and
+    // every box whose member changed. A box the engineer typed into keeps its text otherwise.
+    void ShowChanges(const FormValues& before);
+    // Shows the member of box `id` in it.
+    void ShowBox(int id);
 
     // --- refresh ---
     void OnUpdate(fw::View* sender, long hint, void* hintObject) override;
@@ -85,9 +94,10 @@ public:
     void EnableDebondBoxesOfGrid();
     void LayOutCustomGrid(int rows, int columns);
     // The engineer finished an edit of the rows or the columns box (Enter, or leaving it): the
-    // size typed is applied once, as ApplyGridSize does. Typing alone changes no layout.
-    void OnGridSizeFinish();
-    // The size the form's members hold (read from the boxes) becomes the custom grid's size, when
+    // box is read (its range checked) and the size typed is applied once, as ApplyGridSize does.
+    // Typing alone changes no layout.
+    void OnGridSizeFinish(int box);
+    // The size the form's members hold (as typed into the boxes) becomes the custom grid's size, when
     // it differs from the one laid out. The codes that fit the new size stay, mirrored about its
     // centre; when any strand would go, the engineer is asked first, and No (or a size out of
     // range) puts the laid-out size back in the boxes. Afterwards the strand count, the debond
@@ -101,7 +111,8 @@ public:
     void OnGridCellChange(int row, int column);
     // Shows what the rules asked for: boxes switched, the form shown, the messages in order, the
     // focus. The document is marked modified when the layout took or gave up a code.
-    void ApplyRuleEffects(const form::CellRuleEffects& effects);
+    // `before` is what the form held before the rules ran: only what they changed is shown.
+    void ApplyRuleEffects(const form::CellRuleEffects& effects, const FormValues& before);
 
     // --- blocks of cells (copy, paste, delete) ---
     // The clipboard text of a block: what the form shows, a hidden cell as an empty field.
@@ -157,6 +168,12 @@ private:
     friend struct FormProbe;         // tests set up a state directly
 
     Layout& WorkingLayout() { return *this; }
+    // The engineer typed into box `id`: its text, read as a number where it is one, becomes its
+    // member; a text that is not one yet changes nothing and tells nothing.
+    void ReadTypedBox(int id);
+    // The engineer typed into a cell that has no rule (columns 14 to 20, opened by Enable All
+    // Strands): its code becomes the layout's as it stands.
+    void ReadTypedCell(int row, int column);
     FormState& State() { return *this; }
 
     // Runs a paste or a clear of a block as one undo step and shows its effects, with one message

@@ -524,12 +524,22 @@ TEST(CellRules, RulesAreAFunctionOfTheLayoutThatReturnTheirEffects)
 
 // The rules read the form once per edit: a box that cannot be read is reported once, also when
 // the web column's order check runs on a code typed into an empty cell.
-TEST(CellRules, ABoxThatCannotBeReadIsReportedOncePerEdit)
+// A cell edit reads its own cell only: a box that cannot be read is the business of the box and
+// of Continue, and keeps the text the engineer typed.
+TEST(CellRules, ACellEditLeavesAnUnreadableBoxAlone)
 {
     FormFixture f(ShallowBeam(0));
+    f.TypeInto(ids::kSideCover, "2.50");
     f.TypeInto(ids::kBottomCover, "2x");
     f.ui.Clear();
     f.Type(1, 3, "S");
-    EXPECT_EQ(f.ui.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.view->Form().Cell(1, 3), "S");
+    EXPECT_EQ(f.Text(ids::kBottomCover), "2x");
+    EXPECT_EQ(f.Text(ids::kSideCover), "2.50");  // not rewritten by the edit
+    EXPECT_EQ(f.view->Form().m_sideCover, 2.5);
+
+    EXPECT_EQ(f.view->OnContinue(), CTendraView::ContinueResult::Refused);
+    EXPECT_EQ(f.ui.messages, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(f.ui.focus, std::vector<int>{ids::kBottomCover});
 }

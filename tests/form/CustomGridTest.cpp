@@ -278,17 +278,15 @@ TEST(CustomGrid, AnOutOfRangeSizeIsRefusedAndTheGridKept)
     form.ExpectOffered(2, 3);
 }
 
-TEST(CustomGrid, AnUnreadableBoxLeavesTheLayoutAlone)
+TEST(CustomGrid, AnUnreadableSizeLeavesTheLayoutAlone)
 {
     struct Case { int boxToSpoil; std::string spoiled; int boxTyped; std::string typed; std::string message; int focus; };
     const Case cases[] = {
         {ids::kRows, "3", ids::kRows, "", "Enter an integer.", ids::kRows},
         {ids::kRows, "", ids::kRows, "two", "Enter an integer.", ids::kRows},
-        {ids::kBottomCover, "abc", ids::kRows, "4", "Enter a number.", ids::kBottomCover},
-        {ids::kBottomCover, "abc", ids::kColumns, "7", "Enter a number.", ids::kBottomCover},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.boxToSpoil);
+        SCOPED_TRACE(c.typed);
         CustomForm form;
         form.FillPattern();
         {
@@ -301,6 +299,24 @@ TEST(CustomGrid, AnUnreadableBoxLeavesTheLayoutAlone)
         EXPECT_EQ(std::make_pair(form.view->Form().m_rows, form.view->Form().m_columns), std::make_pair(3, 5));
         EXPECT_TRUE(form.PatternIntact());
         form.ExpectOffered(3, 3);
+    }
+}
+
+// The size box is read alone: another box that cannot be read stops no grid size, and keeps its text.
+TEST(CustomGrid, AnUnreadableBoxElsewhereLetsTheSizeApply)
+{
+    for (int box : {ids::kRows, ids::kColumns}) {
+        SCOPED_TRACE(box);
+        CustomForm form;
+        form.FillPattern();
+        form.Enter(ids::kBottomCover, "abc");
+        form.Enter(box, box == ids::kRows ? "4" : "7");
+        EXPECT_TRUE(form.ui.messages.empty());
+        EXPECT_EQ(std::make_pair(form.view->Form().m_rows, form.view->Form().m_columns),
+                  box == ids::kRows ? std::make_pair(4, 5) : std::make_pair(3, 7));
+        EXPECT_EQ(form.Text(ids::GridCellId(1, 0)), "S");
+        EXPECT_EQ(form.Text(ids::GridCellId(2, 1)), "3");
+        EXPECT_EQ(form.Text(ids::kBottomCover), "abc");
     }
 }
 

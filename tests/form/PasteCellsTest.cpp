@@ -136,10 +136,11 @@ TEST(PasteCells, APasteEqualsTypingTheSameCodesInTypingOrder)
                     text += (field ? "\t" : "") + line[field];
                 text += "\r\n";
             }
+            const FormValues before = ValuesOf(pasted.view->Form());
             const auto result = form::PasteCellBlock(FormProbe::Of(*pasted.view), pasted.view->Form().m_centreLine,
                                                      form::ParseCellText(text), topRow, leftColumn,
                                                      [&](int row, int column) { return pasted.view->CellTakesCode(row, column); });
-            pasted.view->ApplyRuleEffects(result.effects);
+            pasted.view->ApplyRuleEffects(result.effects, before);
             std::vector<Note> pastedNotes;
             for (const Note& note : Notes(result.notes))
                 if (std::get<2>(note).size() <= 1)
