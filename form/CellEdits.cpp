@@ -20,7 +20,9 @@ void CTendraView::OnGridCellChange(int row, int column)
         dx.Text(ids::GridCellId(row, column), edit.code, 1);
     }
     const FormValues before = ValuesOf(Form());
-    ApplyRuleEffects(form::ApplyCellEdit(WorkingLayout(), m_centreLine, edit), before);
+    const form::CellRuleEffects effects = form::ApplyCellEdit(WorkingLayout(), m_centreLine, edit);
+    m_history.NoteCellsWritten(effects.writtenCells);
+    ApplyRuleEffects(effects, before);
 }
 
 void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects, const FormValues& before)
@@ -32,7 +34,7 @@ void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects, const F
     if (effects.modified)
         GetDocument().SetModifiedFlag(true);
     // The form shows the emptied cell and the zeroed boxes behind the first message.
-    ShowChanges(before);
+    ShowChanges(before, &effects.writtenCells);
     for (const form::RuleMessage& message : effects.messages)
         GetUi().ShowMessage(message.text);
     if (effects.focus != 0)
@@ -49,6 +51,7 @@ void CTendraView::ApplyBlockEdit(const char* stepName, Edit edit)
     const std::string report = form::PasteReport(result.notes);
     if (!report.empty())
         result.effects.messages.push_back({form::RuleMessage::Kind::Refusal, report});
+    m_history.NoteCellsWritten(result.effects.writtenCells);
     ApplyRuleEffects(result.effects, before);
     m_changes.Raise();
 }

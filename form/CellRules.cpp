@@ -133,17 +133,24 @@ public:
     RuleRun(Layout& layout, double centreLine, form::CellRuleEffects& effects)
         : m_layout(layout), m_centreLine(centreLine), m_effects(effects) {}
 
-    std::string& Cell(int row, int column) { return m_layout.Cell(row, column); }
+    const std::string& Cell(int row, int column) const { return m_layout.Cell(row, column); }
+    // Writes a form cell (row from 1), noted among the cells written.
+    void Put(int row, int column, const std::string& code) { PutGrid(column, row - 1, code); }
+    void PutGrid(int column, int gridRow, const std::string& code)
+    {
+        m_layout.m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(gridRow)] = code;
+        m_effects.writtenCells.push_back(form::GridIndex(column, gridRow));
+    }
 
     RuleOutcome Apply(const CellRule& rule, int row, int column, const std::string& previous, const std::string& code)
     {
-        Cell(row, column) = code;
+        Put(row, column, code);
         const RuleFamily* family = rule.family;
         switch (rule.kind) {
         case RuleKind::Paired:
             if (!ValidateUndrapedCode(previous, code))
                 return Refused(kInvalidCodeMessage, previous);
-            Cell(row, family->centreTwice - column) = code;
+            Put(row, family->centreTwice - column, code);
             if (row == family->warnRow && column == family->warnColumn && IsDigitCode(code))
                 m_effects.messages.push_back({form::RuleMessage::Kind::Warning, kDebondLocationMessage});
             return Accepted();
@@ -158,7 +165,7 @@ public:
             if (!CheckDrapedColumn(family->web.column, family->web.topTestedRow))
                 return Refused(kDrapedOrderMessage, code);
             if (family->web.copyColumn >= 0)
-                Cell(row, family->web.copyColumn) = code;
+                Put(row, family->web.copyColumn, code);
             return Accepted();
         case RuleKind::Free:
             break;
@@ -172,7 +179,7 @@ private:
         if (!ValidateCellCode(previous, code))
             return Refused(kInvalidCodeMessage, previous);
         if (const int mirror = form::FreeRuleMirror(m_centreLine, column); mirror >= 0)
-            m_layout.m_grid[static_cast<std::size_t>(mirror)][static_cast<std::size_t>(row - 1)] = code;
+            PutGrid(mirror, row - 1, code);
         UpdateDrapedCount(previous, code, column, ids::GridCellId(row, column));
         return Accepted();
     }
@@ -301,7 +308,7 @@ CellRuleEffects ApplyCellEdit(Layout& layout, double centreLine, const CellEdit&
         // As though the engineer had cleared the cell: mirror, grid and counters follow.
         if (!IsEmptyCell(outcome.standing))
             run.Apply(rule, row, column, outcome.standing, std::string());
-        run.Cell(row, column).clear();
+        run.Put(row, column, std::string());
         effects.focus = ids::GridCellId(row, column);
     }
     RecountStrands(layout);

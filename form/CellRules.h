@@ -49,6 +49,8 @@ struct CellRuleEffects {
     std::optional<bool> drapeEnabled;   // drape switched on or off (its boxes are in `boxes`)
     int focus = 0;                      // the control that takes the focus afterwards; 0: none
     bool modified = false;              // the layout took a code (or gave one up)
+    // The grid cells the rules wrote (perhaps with the code they held), as GridIndex gives them.
+    std::vector<int> writtenCells;
 
     bool Refused() const
     {
@@ -78,6 +80,9 @@ void CountGrid(Layout& layout, double centreLine, int rows, int entryColumns);
 
 // The strand count the form shows, and the filled cells it was counted from, after the grid changed.
 void RecountStrands(Layout& layout);
+
+// A cell of the working grid as one number: column * Layout::kGridRows + row (rows from 0).
+constexpr int GridIndex(int column, int row) { return column * Layout::kGridRows + row; }
 
 // Runs the rules of the edited cell on `layout` in place. `centreLine` is the mirror axis of the
 // free rule in form columns counted from 1 (half the custom grid's width plus a half, or the

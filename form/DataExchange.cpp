@@ -47,6 +47,7 @@ void CTendraView::ReadTypedCell(int row, int column)
     fw::DataExchange dx(m_controls, GetUi(), true);
     dx.SetQuiet();
     dx.Text(ids::GridCellId(row, column), Cell(row, column), 1);
+    m_history.NoteCellsWritten({form::GridIndex(column, row - 1)});
 }
 
 bool CTendraView::ReadBox(int id)
@@ -70,14 +71,27 @@ void CTendraView::ShowBox(int id)
     form::ExchangeBox(dx, *box, State());
 }
 
-void CTendraView::ShowChanges(const FormValues& before)
+void CTendraView::ShowChanges(const FormValues& before, const std::vector<int>* cells)
 {
     fw::ControlModel::ScopedSuppression quiet(m_controls);
     fw::DataExchange dx(m_controls, GetUi(), false);
-    for (int k = 0; k < kCells; ++k) {
-        const int id = ids::GridCellId(k % 9 + 1, k / 9);
-        if (m_controls.GetText(id) != FormCell(k))
-            dx.Text(id, FormCell(k), 1);
+    const auto showCell = [&](int row, int column) {
+        const int id = ids::GridCellId(row, column);
+        std::string& code = Cell(row, column);
+        if (m_controls.GetText(id) != code)
+            dx.Text(id, code, 1);
+    };
+    if (cells) {
+        for (int index : *cells) {
+            const int column = index / kGridRows;
+            const int row = index % kGridRows + 1;
+            if (column < kFormColumns && row <= kFormRows)
+                showCell(row, column);
+        }
+    } else {
+        for (int column = 0; column < kFormColumns; ++column)
+            for (int row = 1; row <= kFormRows; ++row)
+                showCell(row, column);
     }
     FormValues was = before;
     for (const form::BoundBox& box : form::BoundBoxes())

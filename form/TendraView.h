@@ -69,9 +69,10 @@ public:
     // Reads the one box `id` into its member, as the form reads it, showing why it failed when it
     // does (false then). A control the form binds to no member reads as true.
     bool ReadBox(int id);
-    // Shows what changed since `before`: every cell whose control differs from the layout, and
-    // every box whose member changed. A box the engineer typed into keeps its text otherwise.
-    void ShowChanges(const FormValues& before);
+    // Shows what changed since `before`: every cell whose control differs from the layout (of
+    // `cells`, GridIndex numbers, when given), and every box whose member changed. A box the
+    // engineer typed into keeps its text otherwise.
+    void ShowChanges(const FormValues& before, const std::vector<int>* cells = nullptr);
     // Shows the member of box `id` in it.
     void ShowBox(int id);
 

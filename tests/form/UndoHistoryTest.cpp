@@ -22,31 +22,31 @@ constexpr int kBottomCoverBox = 1062;
 constexpr int kRowsBox = 1030;
 constexpr int kColumnsBox = 1032;
 
-// All the form shows and holds: the working layout, the members the boxes show, and every
-// control's text, shown and enabled state.
+// All the form shows and holds: its whole state (the working layout and the settings beside it)
+// and every control's text, shown, enabled and check state and selection.
 struct KeptForm {
-    Layout layout;
-    double beamLength = 0.0;
-    double bearingDistance = 0.0;
-    bool drapeEnabled = false;
-    std::vector<std::tuple<int, std::string, bool, bool>> controls;
+    FormState form;
+    std::vector<std::tuple<int, std::string, bool, bool, bool, int>> controls;
     bool operator==(const KeptForm&) const = default;
 };
 
 KeptForm Capture(const CTendraView& view)
 {
-    KeptForm state{view.Working(), view.Form().m_beamLength, view.Form().m_bearingDistance, view.Form().m_drapeEnabled, {}};
+    KeptForm state{view.Form(), {}};
     const fw::ControlModel& model = view.Controls();
     for (int id : model.Ids())
-        state.controls.emplace_back(id, model.GetText(id), model.IsShown(id), model.IsEnabled(id));
+        state.controls.emplace_back(id, model.GetText(id), model.IsShown(id), model.IsEnabled(id), model.IsChecked(id),
+                                    model.GetCurSel(id));
     return state;
 }
 
 // Where two states differ first, for the failure message.
 std::string FirstDifference(const KeptForm& a, const KeptForm& b)
 {
-    if (!(a.layout == b.layout))
+    if (!(a.form.Working() == b.form.Working()))
         return "the working layout";
+    if (!(a.form.Settings() == b.form.Settings()))
+        return "the form's settings";
     for (std::size_t i = 0; i < a.controls.size() && i < b.controls.size(); ++i)
         if (a.controls[i] != b.controls[i])
             return "control " + std::to_string(std::get<0>(a.controls[i])) + " ('" + std::get<1>(a.controls[i]) +
@@ -313,6 +313,19 @@ TEST(UndoHistory, KeepsTheLastHundredSteps)
     EXPECT_EQ(undone, static_cast<int>(form::UndoHistory::kDepth));
     EXPECT_EQ(f.CellText(1, 0), "");  // the state after the thirtieth edit
     EXPECT_TRUE(f.doc->IsModified());  // the saved state was dropped
+}
+
+// A step keeps what it changed, not a copy of the form: a full history of typed codes stays small.
+TEST(UndoHistory, AFullHistoryOfTypedCodesStaysSmall)
+{
+    FormFixture f(Beam(2, "e"));
+    f.view->History().Reset();
+    const std::size_t start = f.view->History().MemoryBytes();
+    for (std::size_t edit = 0; edit < form::UndoHistory::kDepth; ++edit)
+        f.Type(1, 0, edit % 2 == 0 ? "S" : "3");
+    const std::size_t full = f.view->History().MemoryBytes();
+    EXPECT_LE(full - start, form::UndoHistory::kDepth * 2048) << "bytes per typed code: " << (full - start) / 100;
+    EXPECT_LE(full, 200u * 1024u);
 }
 
 // A grid size is one step with the keys that typed it; after its undo the same size lays the grid
