@@ -1,6 +1,7 @@
 #include "form/UndoHistory.h"
 
 #include "form/TendraView.h"
+#include "form/UndoDifference.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,155 +9,18 @@
 #include <utility>
 
 namespace form {
-namespace {
-
-struct ControlState {
-    std::string text;
-    int selection = -1;
-    bool shown = false;
-    bool enabled = false;
-    bool checked = false;
-    bool operator==(const ControlState&) const = default;
-};
-
-ControlState StateOf(const fw::ControlModel::Control& control)
-{
-    return {control.text, control.selection, control.shown, control.enabled, control.checked};
-}
-
-// The program's own change of a control: the caller suppresses the change handlers.
-void PutControl(fw::ControlModel& model, int id, const ControlState& kept)
-{
-    if (model.GetText(id) != kept.text)
-        model.SetText(id, kept.text);
-    model.Show(id, kept.shown);
-    model.Enable(id, kept.enabled);
-    model.SetCheck(id, kept.checked);
-    model.SetCurSel(id, kept.selection);
-}
-
-struct Names {
-    std::string pathName;
-    std::string title;
-    bool operator==(const Names&) const = default;
-};
-
-Names NamesOf(const CTendraDoc& doc) { return {doc.GetPathName(), doc.GetTitle()}; }
-
-std::string& GridCell(FormState& form, int index)
-{
-    return form.m_grid[static_cast<std::size_t>(index / Layout::kGridRows)][static_cast<std::size_t>(index % Layout::kGridRows)];
-}
-const std::string& GridCell(const FormState& form, int index)
-{
-    return form.m_grid[static_cast<std::size_t>(index / Layout::kGridRows)][static_cast<std::size_t>(index % Layout::kGridRows)];
-}
-
-std::size_t HeapBytes(const std::string& text) { return text.capacity() > 15 ? text.capacity() + 1 : 0; }
-
-// An entry per cell or control: found by its index, else added.
-template <class Entry>
-Entry* Find(std::vector<Entry>& entries, int index)
-{
-    for (Entry& entry : entries)
-        if (entry.index == index)
-            return &entry;
-    return nullptr;
-}
-
-} // namespace
 
 struct UndoHistory::Shadow {
     FormState form;
-    std::vector<ControlState> controls;  // by m_ids
-    Names names;
-};
-
-// What one step changed: each changed cell and control before and after, and the form's values
-// besides the grid as the step left them (they are small; the values before are those of the
-// state before).
-struct UndoHistory::Difference {
-    struct Cell {
-        int index;  // GridIndex
-        std::string before;
-        std::string after;
-    };
-    struct Control {
-        int index;  // into m_ids
-        ControlState before;
-        ControlState after;
-    };
-    bool valuesChanged = false;
-    FormValues valuesAfter;
-    bool namesChanged = false;  // the names below are kept only then
-    Names namesBefore;
-    Names namesAfter;
-    std::vector<Cell> cells;
-    std::vector<Control> controls;
-
-    bool Empty() const { return cells.empty() && controls.empty() && !namesChanged && !valuesChanged; }
-
-    // This difference followed by `next` (which starts where this one ends).
-    void Append(Difference&& next)
-    {
-        valuesAfter = std::move(next.valuesAfter);
-        valuesChanged = valuesChanged || next.valuesChanged;
-        if (next.namesChanged) {
-            if (!namesChanged)
-                namesBefore = std::move(next.namesBefore);
-            namesAfter = std::move(next.namesAfter);
-            namesChanged = true;
-        }
-        for (Cell& cell : next.cells) {
-            if (Cell* kept = Find(cells, cell.index))
-                kept->after = std::move(cell.after);
-            else
-                cells.push_back(std::move(cell));
-        }
-        for (Control& control : next.controls) {
-            if (Control* kept = Find(controls, control.index))
-                kept->after = std::move(control.after);
-            else
-                controls.push_back(std::move(control));
-        }
-    }
-
-    // `earlier` (a change that touched no control) followed by this difference.
-    void Prepend(const Difference& earlier)
-    {
-        if (earlier.namesChanged) {
-            if (!namesChanged)
-                namesAfter = earlier.namesBefore;
-            namesBefore = earlier.namesAfter;
-            namesChanged = true;
-        }
-        for (const Cell& cell : earlier.cells) {
-            if (Cell* kept = Find(cells, cell.index))
-                kept->before = cell.after;
-            else
-                cells.push_back({cell.index, cell.after, cell.before});
-        }
-    }
-
-    std::size_t Bytes() const
-    {
-        std::size_t bytes = HeapBytes(valuesAfter.layout.m_beamTypeName) +
-                            HeapBytes(namesBefore.pathName) + HeapBytes(namesBefore.title) +
-                            HeapBytes(namesAfter.pathName) + HeapBytes(namesAfter.title);
-        bytes += cells.capacity() * sizeof(Cell) + controls.capacity() * sizeof(Control);
-        for (const Cell& cell : cells)
-            bytes += HeapBytes(cell.before) + HeapBytes(cell.after);
-        for (const Control& control : controls)
-            bytes += HeapBytes(control.before.text) + HeapBytes(control.after.text);
-        return bytes;
-    }
+    std::vector<UndoControlState> controls;  // by m_ids
+    DocumentNames names;
 };
 
 struct UndoHistory::Step {
     std::uint64_t id = 0;          // the state it leads to
     std::string label;
     bool changesDocument = false;  // it showed another document (New, Open)
-    Difference difference;
+    UndoDifference difference;
 };
 
 UndoHistory::UndoHistory(CTendraView& view) : m_view(view)
@@ -212,14 +76,14 @@ void UndoHistory::DropFirstSteps(std::size_t count)
     m_steps.erase(m_steps.begin(), m_steps.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-UndoHistory::Difference UndoHistory::Compare() const
+UndoDifference UndoHistory::Compare() const
 {
     const Shadow& shadow = *m_shadow;
     const FormState& form = m_view.Form();
-    Difference difference;
+    UndoDifference difference;
     difference.valuesAfter = ValuesOf(form);
     difference.valuesChanged = !(difference.valuesAfter == ValuesOf(shadow.form));
-    const Names names = NamesOf(m_view.GetDocument());
+    const DocumentNames names = DocumentNamesOf(m_view.GetDocument());
     if (names != shadow.names) {
         difference.namesChanged = true;
         difference.namesBefore = shadow.names;
@@ -229,7 +93,7 @@ UndoHistory::Difference UndoHistory::Compare() const
     const auto compareCell = [&](int index) {
         const std::string& was = GridCell(shadow.form, index);
         const std::string& now = GridCell(form, index);
-        if (was != now && !Find(difference.cells, index))
+        if (was != now && !difference.FindCell(index))
             difference.cells.push_back({index, was, now});
     };
     if (m_stepCellsNoted && !m_stepCellsAll && !m_restoring) {
@@ -242,9 +106,9 @@ UndoHistory::Difference UndoHistory::Compare() const
 
     const fw::ControlModel& model = m_view.Controls();
     const auto compareControl = [&](int id, int index) {
-        const ControlState now = StateOf(model.Get(id));
-        const ControlState& was = shadow.controls[static_cast<std::size_t>(index)];
-        if (!(now == was) && !Find(difference.controls, index))
+        const UndoControlState now = ControlStateOf(model.Get(id));
+        const UndoControlState& was = shadow.controls[static_cast<std::size_t>(index)];
+        if (!(now == was) && !difference.FindControl(index))
             difference.controls.push_back({index, was, now});
     };
     const fw::ControlModel::Journal& journal = model.ChangeJournal();
@@ -261,13 +125,13 @@ UndoHistory::Difference UndoHistory::Compare() const
     return difference;
 }
 
-void UndoHistory::TakeIntoShadow(const Difference& difference)
+void UndoHistory::TakeIntoShadow(const UndoDifference& difference)
 {
     Shadow& shadow = *m_shadow;
     PutValues(shadow.form, difference.valuesAfter);
-    for (const Difference::Cell& cell : difference.cells)
+    for (const UndoDifference::Cell& cell : difference.cells)
         GridCell(shadow.form, cell.index) = cell.after;
-    for (const Difference::Control& control : difference.controls)
+    for (const UndoDifference::Control& control : difference.controls)
         shadow.controls[static_cast<std::size_t>(control.index)] = control.after;
     if (difference.namesChanged)
         shadow.names = difference.namesAfter;
@@ -285,36 +149,36 @@ void UndoHistory::Restore(bool back)
         fw::ControlModel::ScopedSuppression quiet(model);  // the program's own changes: no rule runs
 
         // Whatever changed outside any step goes back to the state at the position first.
-        const Difference stray = Compare();
-        for (const Difference::Cell& cell : stray.cells)
+        const UndoDifference stray = Compare();
+        for (const UndoDifference::Cell& cell : stray.cells)
             GridCell(form, cell.index) = cell.before;
-        for (const Difference::Control& control : stray.controls)
-            PutControl(model, m_ids[static_cast<std::size_t>(control.index)], control.before);
+        for (const UndoDifference::Control& control : stray.controls)
+            PutControlState(model, m_ids[static_cast<std::size_t>(control.index)], control.before);
         PutValues(form, ValuesOf(m_shadow->form));
 
         const Step& step = m_steps[back ? m_position - 1 : m_position];
-        const Difference& difference = step.difference;
+        const UndoDifference& difference = step.difference;
         const FormValues& values = back ? ValuesAt(m_position - 1) : difference.valuesAfter;
         PutValues(form, values);
         PutValues(m_shadow->form, values);
-        for (const Difference::Cell& cell : difference.cells) {
+        for (const UndoDifference::Cell& cell : difference.cells) {
             const std::string& code = back ? cell.before : cell.after;
             GridCell(form, cell.index) = code;
             GridCell(m_shadow->form, cell.index) = code;
         }
-        for (const Difference::Control& control : difference.controls) {
-            const ControlState& kept = back ? control.before : control.after;
-            PutControl(model, m_ids[static_cast<std::size_t>(control.index)], kept);
+        for (const UndoDifference::Control& control : difference.controls) {
+            const UndoControlState& kept = back ? control.before : control.after;
+            PutControlState(model, m_ids[static_cast<std::size_t>(control.index)], kept);
             m_shadow->controls[static_cast<std::size_t>(control.index)] = kept;
         }
         // The same document keeps the name it has now (a Save As since is no edit); a step that
         // showed another document takes the name back with the layout.
         if (step.changesDocument && difference.namesChanged) {
-            const Names& names = back ? difference.namesBefore : difference.namesAfter;
+            const DocumentNames& names = back ? difference.namesBefore : difference.namesAfter;
             doc.SetPathName(names.pathName);
             doc.SetTitle(names.title);
         }
-        m_shadow->names = NamesOf(doc);
+        m_shadow->names = DocumentNamesOf(doc);
         model.ClearChangeJournal();
         m_position = back ? m_position - 1 : m_position + 1;
         m_mergeKey = 0;
@@ -344,8 +208,8 @@ void UndoHistory::Reset()
     const fw::ControlModel& model = m_view.Controls();
     shadow->controls.reserve(m_ids.size());
     for (int id : m_ids)
-        shadow->controls.push_back(StateOf(model.Get(id)));
-    shadow->names = NamesOf(m_view.GetDocument());
+        shadow->controls.push_back(ControlStateOf(model.Get(id)));
+    shadow->names = DocumentNamesOf(m_view.GetDocument());
     m_shadow = std::move(shadow);
     m_view.Controls().ClearChangeJournal();
     m_baseId = ++m_lastId;
@@ -412,7 +276,7 @@ void UndoHistory::Record()
         Reset();
         return;
     }
-    Difference difference = Compare();
+    UndoDifference difference = Compare();
     m_view.Controls().ClearChangeJournal();
     const bool edit = !difference.controls.empty();
     if (edit && m_stepMergeKey != 0 && m_stepMergeKey == m_mergeKey && m_position > 0 &&
@@ -471,8 +335,8 @@ std::size_t UndoHistory::MemoryBytes() const
     for (const Step& step : m_steps)
         bytes += HeapBytes(step.label) + step.difference.Bytes();
     if (m_shadow) {
-        bytes += sizeof(Shadow) + m_shadow->controls.capacity() * sizeof(ControlState);
-        for (const ControlState& control : m_shadow->controls)
+        bytes += sizeof(Shadow) + m_shadow->controls.capacity() * sizeof(UndoControlState);
+        for (const UndoControlState& control : m_shadow->controls)
             bytes += HeapBytes(control.text);
         bytes += HeapBytes(m_shadow->names.pathName) + HeapBytes(m_shadow->names.title);
     }

@@ -45,6 +45,8 @@ class CTendraView;
 
 namespace form {
 
+struct UndoDifference;
+
 class UndoHistory {
 public:
     static constexpr std::size_t kDepth = 100;
@@ -84,7 +86,6 @@ private:
     friend class UndoStep;
     struct Shadow;
     struct Step;
-    struct Difference;
 
     void Begin(std::string&& label, int mergeKey);
     void End() noexcept;
@@ -93,8 +94,8 @@ private:
     // Drops every step (no memory for one more): the next step starts the history again.
     void Forget() noexcept;
     void DropDocumentChanges();
-    Difference Compare() const;
-    void TakeIntoShadow(const Difference& difference);
+    UndoDifference Compare() const;
+    void TakeIntoShadow(const UndoDifference& difference);
     std::uint64_t IdAt(std::size_t position) const;
     const FormValues& ValuesAt(std::size_t position) const;
     // Drops the first `count` steps: the state after them is where the history begins.

@@ -10,27 +10,28 @@ TEST(Transfer, CopiesEveryFieldAndTurnsUsDrapeDepthIntoFeet)
 {
     FormFixture f(Beam(2, "e"));
     CTendraView& v = *f.view;
-    FormProbe::Of(v).m_beamType = 5;
-    FormProbe::Of(v).m_filledCount = 11;
-    FormProbe::Of(v).m_drapedCount = 3;
-    FormProbe::Of(v).m_archiveSpare = -7;
-    FormProbe::Of(v).m_debondGroupCount = {1, 0, 2, 0, 0, 0, 0, 0, 0, 9};
-    FormProbe::Of(v).m_bottomCover = 2.25;
-    FormProbe::Of(v).m_beamHeight = 4.75;
-    FormProbe::Of(v).m_sideCover = 3.5;
-    FormProbe::Of(v).m_vertSpacing = 1.75;
-    FormProbe::Of(v).m_horzSpacing = 2.5;
-    FormProbe::Of(v).m_strandCount = 12;
-    FormProbe::Of(v).m_holdDownDistance = 33.0;
-    FormProbe::Of(v).m_drapeEndDepth = 30.0;
-    FormProbe::Of(v).m_drapeEndSpacing = 4.5;
-    FormProbe::Of(v).m_debondLength = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    FormProbe::Of(v).m_strandType = -1;  // no strand type button chosen
-    FormProbe::Of(v).m_columns = 13;
-    FormProbe::Of(v).m_rows = 4;
-    FormProbe::Of(v).m_beamTypeName = "Renamed";
-    FormProbe::Of(v).m_beamLength = 777.0;      // not copied: from the hand-over files
-    FormProbe::Of(v).m_bearingDistance = 888.0;
+    FormState& form = FormProbe::Of(v);
+    form.m_beamType = 5;
+    form.m_filledCount = 11;
+    form.m_drapedCount = 3;
+    form.m_archiveSpare = -7;
+    form.m_debondGroupCount = {1, 0, 2, 0, 0, 0, 0, 0, 0, 9};
+    form.m_bottomCover = 2.25;
+    form.m_beamHeight = 4.75;
+    form.m_sideCover = 3.5;
+    form.m_vertSpacing = 1.75;
+    form.m_horzSpacing = 2.5;
+    form.m_strandCount = 12;
+    form.m_holdDownDistance = 33.0;
+    form.m_drapeEndDepth = 30.0;
+    form.m_drapeEndSpacing = 4.5;
+    form.m_debondLength = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    form.m_strandType = -1;  // no strand type button chosen
+    form.m_columns = 13;
+    form.m_rows = 4;
+    form.m_beamTypeName = "Renamed";
+    form.m_beamLength = 777.0;      // not copied: from the hand-over files
+    form.m_bearingDistance = 888.0;
 
     v.TransferFormToDocument();
     const CTendraDoc& d = *f.doc;

@@ -36,32 +36,33 @@ Setup SetupOf(Group group)
 // Values that pass every check of the group; the draped-strand checks are off.
 void SetValid(CTendraView& v, Group group)
 {
+    FormState& form = FormProbe::Of(v);
     const Setup setup = SetupOf(group);
-    FormProbe::Of(v).m_beamType = setup.beamType;
-    FormProbe::Of(v).m_metric = setup.metric;
-    FormProbe::Of(v).m_centreLine = 0.0;
+    form.m_beamType = setup.beamType;
+    form.m_metric = setup.metric;
+    form.m_centreLine = 0.0;
     if (setup.metric) {
-        FormProbe::Of(v).m_beamHeight = 1.0;
-        FormProbe::Of(v).m_bottomCover = 50.0;
-        FormProbe::Of(v).m_sideCover = 50.0;
-        FormProbe::Of(v).m_vertSpacing = 50.0;
-        FormProbe::Of(v).m_horzSpacing = group == Group::GirderMetric ? 0.0 : 50.0;  // a metric girder has no limit
-        FormProbe::Of(v).m_drapeEndDepth = 0.5;
-        FormProbe::Of(v).m_drapeEndSpacing = 50.0;
+        form.m_beamHeight = 1.0;
+        form.m_bottomCover = 50.0;
+        form.m_sideCover = 50.0;
+        form.m_vertSpacing = 50.0;
+        form.m_horzSpacing = group == Group::GirderMetric ? 0.0 : 50.0;  // a metric girder has no limit
+        form.m_drapeEndDepth = 0.5;
+        form.m_drapeEndSpacing = 50.0;
     } else {
-        FormProbe::Of(v).m_beamHeight = group == Group::GirderUs ? 6.0 : 1.0;
-        FormProbe::Of(v).m_bottomCover = 2.0;
-        FormProbe::Of(v).m_sideCover = 2.0;
-        FormProbe::Of(v).m_vertSpacing = 2.0;
-        FormProbe::Of(v).m_horzSpacing = 2.0;
-        FormProbe::Of(v).m_drapeEndDepth = 6.0;
-        FormProbe::Of(v).m_drapeEndSpacing = 4.0;
+        form.m_beamHeight = group == Group::GirderUs ? 6.0 : 1.0;
+        form.m_bottomCover = 2.0;
+        form.m_sideCover = 2.0;
+        form.m_vertSpacing = 2.0;
+        form.m_horzSpacing = 2.0;
+        form.m_drapeEndDepth = 6.0;
+        form.m_drapeEndSpacing = 4.0;
     }
-    FormProbe::Of(v).m_holdDownDistance = 10.0;
-    FormProbe::Of(v).m_beamLength = 100.0;
-    FormProbe::Of(v).m_debondLength.fill(0.0);
-    FormProbe::Of(v).m_drapeEnabled = false;
-    FormProbe::Of(v).m_drapedCount = 0;
+    form.m_holdDownDistance = 10.0;
+    form.m_beamLength = 100.0;
+    form.m_debondLength.fill(0.0);
+    form.m_drapeEnabled = false;
+    form.m_drapedCount = 0;
 }
 
 struct Case {
