@@ -18,6 +18,7 @@
 #include "support/RunFiles.h"
 #include "support/TempFolder.h"
 
+#include "document/BeamTypes.h"
 #include "document/TendraDoc.h"
 #include "form/TendraView.h"
 #include "framework/Files.h"
@@ -48,15 +49,12 @@ struct Script {
 
 std::vector<Script> AllScripts()
 {
+    // Every built-in beam type of the catalogue, then the custom grid.
     std::vector<int> codes;
-    for (int code = 0; code <= 8; ++code)
-        codes.push_back(code);
-    for (int code = 10; code <= 18; ++code)
-        codes.push_back(code);
-    for (int code : {30, 50, 51, 52})
-        codes.push_back(code);
-    for (int code = 60; code <= 99; ++code)
-        codes.push_back(code);
+    for (const BeamKind& kind : kBeamKinds)
+        for (int code = kind.firstCode; code <= kind.lastCode; ++code)
+            codes.push_back(code);
+    codes.push_back(kCustomGridType);
     std::vector<Script> scripts;
     for (int code : codes)
         for (const char* units : {"e", "m"})
