@@ -14,15 +14,19 @@ void CTendraView::OnControlChange(int id)
     // Every box counts: a number typed into a box shows beside the form before the form reads it.
     form::ChangeNotice::Batch batch(m_changes);
     m_changes.Raise();
-    // An edit of a box changes the layout the engineer would save; a cell is marked by its rule,
-    // and only when the rule accepts the code.
-    if (!cell)
+    // An edit of a box changes the layout the engineer would save, and its number is taken at
+    // once; a cell is marked by its rule, and only when the rule accepts the code.
+    if (!cell) {
+        ReadTypedBox(id);
         GetDocument().SetModifiedFlag(true);
+    }
     // A grid size is applied when its box is finished (OnControlFinish), not at every key.
     if (cell && column < kRuleColumns) {
         OnGridCellChange(row, column);
         // Named for what the cell holds now: a refused code that cleared it is no typing of it.
         m_history.NameStep(form::EditStepName(id, Controls().GetText(id)));
+    } else if (cell) {
+        ReadTypedCell(row, column);
     }
 }
 
@@ -33,7 +37,7 @@ void CTendraView::OnControlFinish(int id)
     // The size laid out joins the keystrokes that typed it: one undo step, and the edit's last.
     {
         form::UndoStep step(*this, form::EditStepName(id, Controls().GetText(id)), id);
-        OnGridSizeFinish();
+        OnGridSizeFinish(id);
     }
     m_history.EndMerge();
 }

@@ -28,7 +28,8 @@ std::string FormatMessageText(const std::string& text, const std::string& first,
 void DataExchange::Fail(int id, const std::string& message)
 {
     m_failed = true;
-    m_failedId = id;
+    if (m_quiet)
+        return;
     m_ui.ShowMessage(message);
     m_ui.FocusControl(id);
 }

@@ -65,11 +65,11 @@ std::string CellTip(const CTendraView& view, int row, int column)
         return {};
     const std::string name = form::CellName(row, column);
     if (!controls.IsEnabled(id)) {
-        if (IsLetterCode(view.Working().Cell(row, column), 'X'))
+        if (IsLetterCode(view.Form().Cell(row, column), 'X'))
             return "Blocked position (X) at " + name + ". Enable All Strands opens every blocked position again.";
         return "The mirror image at " + name + ": it follows the cell of the left half that sets it.";
     }
-    const form::CodesTaken codes = form::CellCodesTaken(view.m_beamType, row, column);
+    const form::CodesTaken codes = form::CellCodesTaken(view.Form().m_beamType, row, column);
     std::string tip = name + " takes S (straight)";
     if (codes.draped)
         tip += ", D (draped)";
