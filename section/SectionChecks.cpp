@@ -47,6 +47,22 @@ const char* EditionName(DebondEdition edition)
     return edition == DebondEdition::Ninth2020 ? "AASHTO LRFD 9th Edition (2020)" : "AASHTO LRFD 8th Edition (2017)";
 }
 
+CheckRow DebondRuleRow(const DebondRule& rule, const CheckContext& context)
+{
+    CheckRow row{rule.rule, rule.source, {}, {}, false};
+    if (rule.singleWebFlangedOnly && !IsSingleWebFlanged(context.input.beamType))
+        row.status = "Not applicable: not a single-web flanged section";
+    else if (rule.check == DebondCheck::WebStrandsBonded && !context.web)
+        row.status = "Not checked: no section outline";
+    else if (rule.check == DebondCheck::TerminationSpacing && context.diameter <= 0.0)
+        row.status = "Not checked: no strand type chosen";
+    else if (rule.check == DebondCheck::DebondedLength && context.span <= 0.0)
+        row.status = "Not checked: no span";
+    else
+        row.findings = DebondFindings(rule, context);
+    return row;
+}
+
 std::vector<CheckRow> RunChecks(const SectionInput& input, const CheckSettings& settings)
 {
     const CheckContext context(input, settings);
@@ -54,18 +70,7 @@ std::vector<CheckRow> RunChecks(const SectionInput& input, const CheckSettings& 
     for (const DebondRule& rule : DebondRules()) {
         if (rule.edition != settings.edition)
             continue;
-        CheckRow row{rule.rule, rule.source, {}, {}, false};
-        if (rule.singleWebFlangedOnly && !IsSingleWebFlanged(input.beamType))
-            row.status = "Not applicable: not a single-web flanged section";
-        else if (rule.check == DebondCheck::WebStrandsBonded && !context.web)
-            row.status = "Not checked: no section outline";
-        else if (rule.check == DebondCheck::TerminationSpacing && context.diameter <= 0.0)
-            row.status = "Not checked: no strand type chosen";
-        else if (rule.check == DebondCheck::DebondedLength && context.span <= 0.0)
-            row.status = "Not checked: no span";
-        else
-            row.findings = DebondFindings(rule, context);
-        rows.push_back(std::move(row));
+        rows.push_back(DebondRuleRow(rule, context));
     }
     for (CheckRow& row : GeometryChecks(context))
         rows.push_back(std::move(row));

@@ -53,6 +53,10 @@ struct CheckRow {
     bool setting = false;  // a value the checks use, not a check
 };
 
+// The row of one debonding rule on a layout: its findings, or why it was not applied (a rule of
+// another kind of section, or one without what it is measured with).
+CheckRow DebondRuleRow(const DebondRule& rule, const CheckContext& context);
+
 // The settings in use (edition, span, development and transfer length), then every debonding
 // rule of the edition, then the geometry checks.
 std::vector<CheckRow> RunChecks(const SectionInput& input, const CheckSettings& settings = {});

@@ -8,7 +8,7 @@
 
 namespace shell {
 
-int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait)
+int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait, const LayoutIntent& intent)
 {
     fw::Folder folder(programFolder);
     if (folder.IsOpen() && !folder.Lock(lockWait)) {
@@ -20,6 +20,8 @@ int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::millisec
         session.Start(std::nullopt);
         if (session.Document().HasUnrestoredLayout())
             return kExitLayoutNotRestored;
+        if (!ApplyLayoutIntent(session.View(), intent))
+            return kExitRefused;
         switch (session.View().OnContinue()) {
         case CTendraView::ContinueResult::Completed:
             return kExitCompleted;
