@@ -31,6 +31,8 @@ namespace {
 constexpr int kMaxLengths = 9;  // groups 1 to 9
 // A bound on the rule sets one search may judge; far above what any bundled layout needs.
 constexpr long kEvaluationLimit = 4'000'000;
+// Placements tried before the rows' capacities are worked out.
+constexpr long kQuickTries = 400;
 
 // The rules decided by the counts at each length alone.
 constexpr DebondCheck kCountRules[] = {DebondCheck::TotalShare, DebondCheck::TerminationsPerSection,
@@ -63,7 +65,7 @@ public:
                 (DecidedByCounts(rule.check) ? m_countRules : m_placeRules).push_back(&rule);
         m_prunes.assign(m_placeRules.size(), 0);
         FindUnits();
-        FindRowCapacities();
+        RowsOfUnits();
     }
 
 private:
@@ -174,21 +176,32 @@ private:
 
     // --- the placement ---
 
+    // Which row each unit is in; until the rows' capacities are known, a row may have all its
+    // strands debonded.
+    void RowsOfUnits()
+    {
+        for (std::size_t i = 0; i < m_units.size(); ++i) {
+            if (i == 0 || m_units[i].cell.row != m_units[i - 1].cell.row)
+                m_rowCapacity.push_back(0);
+            m_rowOf.push_back(m_rowCapacity.size() - 1);
+            m_rowCapacity.back() += m_units[i].Weight();
+        }
+    }
+
     // The most strands each row can have debonded on its own (the placement rules asked of that
     // row alone): a bound on what it adds to any placement.
     void FindRowCapacities()
     {
-        m_context.debonded = 0;
+        m_capacitiesKnown = true;
+        ClearMarks();
         std::size_t first = 0;
         while (first < m_units.size()) {
             std::size_t last = first;
-            while (last < m_units.size() && m_units[last].cell.row == m_units[first].cell.row)
+            while (last < m_units.size() && m_rowOf[last] == m_rowOf[first])
                 ++last;
             int best = 0;
             RowCapacity(first, last, first, 0, best);
-            for (std::size_t i = first; i < last; ++i)
-                m_rowOf.push_back(m_rowCapacity.size());
-            m_rowCapacity.push_back(best);
+            m_rowCapacity[m_rowOf[first]] = best;
             first = last;
         }
     }
@@ -233,8 +246,10 @@ private:
     // Every placement of `total` strands with at least `odd` centre strands (and an even number
     // more), lowest and most central first, until `take` accepts one.
     template <typename Take>
-    bool Place(int total, int odd, Take& take)
+    bool Place(int total, int odd, Take& take, long limit)
     {
+        m_limit = limit;
+        m_limitReached = false;
         ClearMarks();
         m_chosen.clear();
         m_rowChosen.assign(m_rowCapacity.size(), 0);
@@ -250,8 +265,10 @@ private:
             m_placed = m_placed || singles >= odd;
             return singles >= odd && (singles - odd) % 2 == 0 && take(m_chosen);
         }
-        if (m_evaluations > kEvaluationLimit)
+        if (m_evaluations > m_limit) {
+            m_limitReached = true;
             return false;
+        }
         for (std::size_t i = next; i < m_units.size(); ++i) {
             if (weight + Bound(i) < total)
                 break;
@@ -385,8 +402,17 @@ private:
             answer = std::move(found);
             return true;
         };
-        if (!Place(total, odd, take) && !m_placed && m_evaluations <= kEvaluationLimit)
-            m_noPlacement.insert({total, odd});
+        // Most requests that can be met are met by the first placements tried: the rows'
+        // capacities, which prove a request impossible, are worked out only when those fail.
+        bool found = !m_capacitiesKnown && Place(total, odd, take, m_evaluations + kQuickTries);
+        if (!found && !m_capacitiesKnown) {
+            FindRowCapacities();
+        }
+        if (!found) {
+            found = Place(total, odd, take, kEvaluationLimit);
+            if (!found && !m_placed && !m_limitReached)
+                m_noPlacement.insert({total, odd});
+        }
         ClearMarks();
         return answer;
     }
@@ -556,6 +582,9 @@ private:
     std::vector<std::size_t> m_chosen;
     std::vector<int> m_rowChosen;       // strands of the placement in each row
     bool m_placed = false;              // the placement rules let some placement through
+    bool m_capacitiesKnown = false;
+    long m_limit = kEvaluationLimit;
+    bool m_limitReached = false;
     std::set<std::pair<int, int>> m_noPlacement;  // (total, odd counts) with no placement at all
     long m_evaluations = 0;
 
