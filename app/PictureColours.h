@@ -14,6 +14,7 @@ inline const QColor kDraped(0xe6, 0x6a, 0x00);
 inline const QColor kFaint(0xa0, 0xa8, 0xb0);
 inline const QColor kOutline(0x37, 0x47, 0x4f);  // the beam's outline and section lines
 inline const QColor kConcrete(0xe8, 0xec, 0xf0); // the beam's fill
+inline const QColor kProposal(0xd3, 0x2f, 0x2f); // rings round the strands a proposed debonding debonds
 
 // A colour per debond group, distinct from the straight (blue) and draped (orange) strands.
 inline QColor GroupColour(int group)

@@ -80,13 +80,25 @@ void PicturePanel::SetCellClick(std::function<void(int, int)> handler) { m_pictu
 void PicturePanel::Refresh(const CTendraView& view)
 {
     const form::ShownLayout shown = m_shown.Read(view);
+    m_picture->SetMarked({});
     m_picture->SetSection(section::SectionInputFromForm(view, shown.layout));
     QString unread;
     for (const std::string& box : shown.unreadBoxes)
         unread += (unread.isEmpty() ? QString() : QStringLiteral("; ")) + FromLatin1(box);
     m_unread->setText(QStringLiteral("Not a number, drawn with its last number: ") + unread);
     m_unread->setVisible(!unread.isEmpty());
-    const section::SectionInput& input = m_picture->Input();
+    Show(m_picture->Input());
+}
+
+void PicturePanel::ShowProposal(const CTendraView& view, const Layout& proposed, std::vector<std::pair<int, int>> marked)
+{
+    m_picture->SetSection(section::SectionInputFromForm(view, proposed));
+    m_picture->SetMarked(std::move(marked));
+    Show(m_picture->Input());
+}
+
+void PicturePanel::Show(const section::SectionInput& input)
+{
     m_elevation->SetElevation(section::BuildElevation(input), input.usUnits);
 
     std::vector<TextTable::Row> summary;

@@ -378,6 +378,22 @@ void SectionPicture::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_ground);
     painter.setRenderHint(QPainter::Antialiasing, true);
     PaintMarks(painter, area, m_input, m_geometry, m_summary, m);
+    if (!m_marked.empty()) {
+        // A ring a little wider than a strand: half the pitch of the grid's columns.
+        const section::Point a = section::StrandPosition(m_input, m_geometry.originX, 0, 0);
+        const section::Point b = section::StrandPosition(m_input, m_geometry.originX, 1, 0);
+        const double ring = std::max(4.0, 0.55 * std::abs(m.Map(b).x() - m.Map(a).x()));
+        painter.setPen(QPen(kProposal, 2.0));
+        painter.setBrush(Qt::NoBrush);
+        for (const auto& [column, row] : m_marked)
+            painter.drawEllipse(m.Map(section::StrandPosition(m_input, m_geometry.originX, column, row)), ring, ring);
+    }
+}
+
+void SectionPicture::SetMarked(std::vector<std::pair<int, int>> marked)
+{
+    m_marked = std::move(marked);
+    update();
 }
 
 void SectionPicture::mousePressEvent(QMouseEvent* event)

@@ -33,6 +33,10 @@ public:
     explicit SectionPicture(QWidget* parent = nullptr);
 
     void SetSection(section::SectionInput input);
+    // Strands ringed over the picture (full-grid column and row): those a proposed debonding would
+    // debond. Empty: none.
+    void SetMarked(std::vector<std::pair<int, int>> marked);
+    const std::vector<std::pair<int, int>>& Marked() const { return m_marked; }
     void SetCellClick(CellClick handler) { m_onCell = std::move(handler); }
     const section::SectionInput& Input() const { return m_input; }
     const section::SectionGeometry& Geometry() const { return m_geometry; }
@@ -54,6 +58,7 @@ private:
     section::SectionGeometry m_geometry;
     section::SectionSummary m_summary;  // of m_input and m_geometry
     CellClick m_onCell;
+    std::vector<std::pair<int, int>> m_marked;
     // The drawn ground and outline, and what it was drawn from.
     QPixmap m_ground;
     std::vector<section::Point> m_groundOutline;

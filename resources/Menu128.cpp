@@ -1,6 +1,7 @@
 #include "resources/Menu128.h"
 
 #include "resources/ControlIds.h"
+#include "resources/IntentBoxes.h"
 
 namespace res {
 namespace {
@@ -20,6 +21,9 @@ constexpr MenuItem kFileItems[] = {
 constexpr MenuItem kEditItems[] = {
     {ids::kEditUndo, "&Undo\tCtrl+Z"},
     {ids::kEditRedo, "&Redo\tCtrl+Y"},
+    {0, ""},
+    {kEditFillByCount, "&Fill by Count"},
+    {kEditFindDebonding, "Find a &Debonding"},
 };
 
 constexpr MenuItem kHelpItems[] = {

@@ -214,11 +214,14 @@ TEST(Resources, AboutBoxMenuAcceleratorsAndStrings)
     EXPECT_EQ(file, expectedFile);
     EXPECT_TRUE(menu.popups[0].items[4].IsSeparator());
     EXPECT_EQ(menu.popups[1].text, "&Edit");
-    ASSERT_EQ(menu.popups[1].items.size(), 2u);
+    ASSERT_EQ(menu.popups[1].items.size(), 5u);
     EXPECT_EQ(menu.popups[1].items[0].id, 57643);
     EXPECT_EQ(menu.popups[1].items[0].text, "&Undo\tCtrl+Z");
     EXPECT_EQ(menu.popups[1].items[1].id, 57644);
     EXPECT_EQ(menu.popups[1].items[1].text, "&Redo\tCtrl+Y");
+    EXPECT_TRUE(menu.popups[1].items[2].IsSeparator());
+    EXPECT_EQ(menu.popups[1].items[3].text, "&Fill by Count");
+    EXPECT_EQ(menu.popups[1].items[4].text, "Find a &Debonding");
     EXPECT_EQ(menu.popups[2].text, "&Help");
     ASSERT_EQ(menu.popups[2].items.size(), 1u);
     EXPECT_EQ(menu.popups[2].items[0].id, 57664);
