@@ -331,9 +331,11 @@ private:
         form::DebondCodes codes;
         for (std::size_t i = 0; i < m_units.size(); ++i) {
             const form::FillCell cell = m_units[i].cell;
-            const std::string code = group[i] > 0 ? std::string(1, static_cast<char>('0' + group[i])) : "S";
-            if (m_view.Working().Cell(cell.row, cell.column) != code)
-                codes.cells.push_back({cell.row, cell.column, code});
+            const std::string& now = m_view.Working().Cell(cell.row, cell.column);
+            if (group[i] > 0)
+                codes.cells.push_back({cell.row, cell.column, std::string(1, static_cast<char>('0' + group[i]))});
+            else if (!IsLetterCode(now, 'S'))
+                codes.cells.push_back({cell.row, cell.column, "S"});  // debonded before, straight now
         }
         // Debonded strands the search could not use (a cell that warns) go straight as well.
         const auto takesCode = [&](int row, int column) { return m_view.CellTakesCode(row, column); };
@@ -607,14 +609,14 @@ public:
         }
         refused.rule = WhyNot(counts, finding);
         refused.nearest = Nearest();
-        const std::string asked = ByTotal() ? std::to_string(m_request.total) + " strands at "
-                                                  + [&] {
-                                                        std::string t;
-                                                        for (const DebondAsk& a : m_request.asks)
-                                                            t += (t.empty() ? "" : " and ") + m_context.Length(a.length);
-                                                        return t;
-                                                    }()
-                                            : Lengths(counts);
+        std::string asked;
+        if (ByTotal()) {
+            asked = std::to_string(m_request.total) + " strands at ";
+            for (std::size_t i = 0; i < m_request.asks.size(); ++i)
+                asked += (i == 0 ? "" : " and ") + m_context.Length(m_request.asks[i].length);
+        } else {
+            asked = Lengths(counts);
+        }
         refused.message = "No debonding of " + asked + " keeps every rule of " + EditionName(m_settings.edition)
                           + " on this layout.\n\nIt is ruled out by: " + refused.rule
                           + (finding.empty() ? "" : " (" + finding + ")") + ".\n\n"
