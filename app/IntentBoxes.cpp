@@ -4,7 +4,7 @@
 #include "app/FormWindow.h"
 #include "app/PicturePanel.h"
 #include "app/TextConversions.h"
-#include "resources/Dialog101.h"
+#include "resources/FormDialog.h"
 #include "resources/IntentBoxes.h"
 #include "shell/LayoutIntent.h"
 
@@ -14,7 +14,7 @@
 IntentBoxes::IntentBoxes(FormWindow& form, CTendraView& view, PicturePanel& picture)
     : QObject(&form), m_form(form), m_view(view), m_picture(picture)
 {
-    const shell::DialogUnits units = DialogUnitsFor(form.font(), res::kDialog101);
+    const shell::DialogUnits units = DialogUnitsFor(form.font(), res::kFormDialog);
     for (const fw::ControlTemplate& control : res::IntentBoxes()) {
         CreateControlWidget(control, units, &form)->show();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The boxes beside the strand grid with which the engineer lays out by intent: the strand count of
 // a fill ("46" or "46:8", the draped strands after the colon) and the request of a debonding
-// ("4@6,4@12"), each with its button. Placed in the dialog units of the form (template 101), to
+// ("4@6,4@12"), each with its button. Placed in the dialog units of the form (the form dialog), to
 // the right of the grid's last column. They are no controls of the form: nothing of the layout
 // lives in them, so they take no part in its data exchange or its undo history.
 //
