@@ -48,6 +48,17 @@ TEST(IntentBoxes, TheCountBesideTheGridFillsItAsOneUndoStep)
     EXPECT_EQ(CellText(*run, 3, 4), "");
     EXPECT_EQ(run->Frame().Action(ids::kEditUndo)->text().toStdString(), "&Undo Fill\tCtrl+Z");
     EXPECT_EQ(run->App().Picture()->Panel()->Picture()->Geometry().strands.size(), 23u);
+
+    // Draped strands go into the web from the top down, the straight ones below them.
+    run->Type(res::kFillCountBox, "27:3");
+    run->Click(res::kFillButton);
+    EXPECT_TRUE(run->boxes.empty());
+    for (int row : {8, 7, 6})
+        EXPECT_EQ(CellText(*run, row, 5), "D") << "row " << row;
+    EXPECT_EQ(CellText(*run, 5, 5), "");
+    EXPECT_EQ(CellText(*run, 3, 4), "S");
+    EXPECT_EQ(CellText(*run, 3, 5), "");
+    EXPECT_TRUE(run->Edit(1009)->isEnabled());  // the drape end depth may be typed now
     if (!Shots().isEmpty()) {
         run->Frame().FitToScreen(QRect(0, 0, 1600, 900));
         QApplication::processEvents();
@@ -59,7 +70,7 @@ TEST(IntentBoxes, TheCountBesideTheGridFillsItAsOneUndoStep)
     run->Click(res::kFillButton);
     ASSERT_EQ(run->boxes.size(), 1u);
     EXPECT_EQ(run->boxes[0].text, form::FillRefusal({200, 0}, {58, 0}));
-    EXPECT_EQ(run->Edit(ids::kStrandCount)->text(), "23");
+    EXPECT_EQ(run->Edit(ids::kStrandCount)->text(), "27");
 }
 
 TEST(IntentBoxes, AProposedDebondingIsRingedInThePictureAndTakenOnlyOnYes)
