@@ -33,6 +33,12 @@ constexpr int kMaxLengths = 9;  // groups 1 to 9
 constexpr long kEvaluationLimit = 4'000'000;
 // Placements tried before the rows' capacities are worked out.
 constexpr long kQuickTries = 400;
+// Of a total, the ways of sharing it out among the lengths that are tried, the most even first.
+constexpr std::size_t kMostSplits = 500;
+// The nearest request: the requests taken on from one size to the next, and what the search for
+// it may judge.
+constexpr std::size_t kNearestWidth = 24;
+constexpr long kNearestEvaluations = 20'000;
 
 // The rules decided by the counts at each length alone.
 constexpr DebondCheck kCountRules[] = {DebondCheck::TotalShare, DebondCheck::TerminationsPerSection,
@@ -127,7 +133,8 @@ private:
             }
         }
         for (const Unit& unit : m_units)
-            m_candidateStrands += unit.Weight();
+            m_candidates.insert(m_candidates.end(), unit.strands.begin(), unit.strands.end());
+        m_candidateStrands = static_cast<int>(m_candidates.size());
     }
 
     // --- judging ---
@@ -154,24 +161,40 @@ private:
         return -1;
     }
 
-    // The counts alone, on any strands: the first count rule they break (or -1), with its finding.
-    int BrokenByCounts(const Counts& counts, std::string* finding = nullptr)
+    // The counts alone, on any strands (the rules they are asked of read no place): marks the
+    // layout's first strands with the groups of `counts`.
+    void MarkCounts(const Counts& counts)
     {
         ClearMarks();
-        std::vector<int> strands;
-        for (const Unit& unit : m_units)
-            strands.insert(strands.end(), unit.strands.begin(), unit.strands.end());
         std::size_t next = 0;
         int total = 0;
         for (std::size_t i = 0; i < counts.size(); ++i)
-            for (int n = 0; n < counts[i] && next < strands.size(); ++n, ++total)
-                m_context.strands[static_cast<std::size_t>(strands[next++])].kind = GroupOf(i);
+            for (int n = 0; n < counts[i] && next < m_candidates.size(); ++n, ++total)
+                m_context.strands[static_cast<std::size_t>(m_candidates[next++])].kind = GroupOf(i);
         m_context.debonded = total;
+    }
+
+    // The first count rule `counts` break (or -1), with its finding.
+    int BrokenByCounts(const Counts& counts, std::string* finding = nullptr)
+    {
+        MarkCounts(counts);
         const int broken = Broken(m_countRules);
         if (broken >= 0 && finding)
             *finding = DebondRuleRow(*m_countRules[static_cast<std::size_t>(broken)], m_context).findings.front();
         ClearMarks();
         return broken;
+    }
+
+    // What the count rules find wrong with `counts`: how far they are from a request that works.
+    int CountFindings(const Counts& counts)
+    {
+        MarkCounts(counts);
+        ++m_evaluations;
+        std::size_t findings = 0;
+        for (const DebondRule* rule : m_countRules)
+            findings += DebondRuleRow(*rule, m_context).findings.size();
+        ClearMarks();
+        return static_cast<int>(findings);
     }
 
     // --- the placement ---
@@ -449,35 +472,46 @@ private:
         return text;
     }
 
-    // The count vectors to try for the request: its own counts, or the ways of sharing its total
-    // out among its lengths (every length at least one strand), the most even first.
+    // The ways of sharing `total` out among the request's lengths (every length at least one
+    // strand), the most even first: those within one strand of the mean, then within two, ...;
+    // in each band those with fewer odd counts (each needs a centre strand) first. At most
+    // kMostSplits of them.
     std::vector<Counts> Splits(int total) const
     {
-        const std::size_t n = m_request.asks.size();
+        const int n = static_cast<int>(m_request.asks.size());
         std::vector<Counts> splits;
-        Counts counts(n, 1);
-        const auto share = [&](auto& self, std::size_t i, int left) -> void {
-            if (splits.size() > 20000)
-                return;
-            if (i + 1 == n) {
-                counts[i] = left;
-                splits.push_back(counts);
-                return;
-            }
-            for (int c = 1; c <= left - static_cast<int>(n - i - 1); ++c) {
-                counts[i] = c;
-                self(self, i + 1, left - c);
-            }
-        };
-        if (n > 0 && total >= static_cast<int>(n))
+        if (n == 0 || total < n)
+            return splits;
+        std::set<Counts> seen;
+        const int mean = total / n;
+        for (int d = 0; splits.size() < kMostSplits && (mean - d > 1 || mean + 1 + d < total); ++d) {
+            const int lo = std::max(1, mean - d);
+            const int hi = std::min(total, mean + 1 + d);
+            std::vector<Counts> band;
+            Counts counts(static_cast<std::size_t>(n), 0);
+            const auto share = [&](auto& self, int i, int left) -> void {
+                if (band.size() >= 4 * kMostSplits)
+                    return;
+                if (i == n) {
+                    if (left == 0 && seen.insert(counts).second)
+                        band.push_back(counts);
+                    return;
+                }
+                const int rest = n - i - 1;
+                for (int c = lo; c <= hi; ++c)
+                    if (left - c >= rest * lo && left - c <= rest * hi) {
+                        counts[static_cast<std::size_t>(i)] = c;
+                        self(self, i + 1, left - c);
+                    }
+            };
             share(share, 0, total);
-        const auto spread = [](const Counts& c) {
-            const auto [lo, hi] = std::minmax_element(c.begin(), c.end());
-            // Even counts first: a centre strand is rarely there for every length.
-            const int odd = static_cast<int>(std::count_if(c.begin(), c.end(), [](int x) { return x % 2; }));
-            return std::pair(odd, *hi - *lo);
-        };
-        std::stable_sort(splits.begin(), splits.end(), [&](const Counts& a, const Counts& b) { return spread(a) < spread(b); });
+            const auto oddCounts = [](const Counts& c) { return std::count_if(c.begin(), c.end(), [](int x) { return x % 2; }); };
+            std::stable_sort(band.begin(), band.end(),
+                             [&](const Counts& a, const Counts& b) { return oddCounts(a) < oddCounts(b); });
+            splits.insert(splits.end(), band.begin(), band.end());
+        }
+        if (splits.size() > kMostSplits)
+            splits.resize(kMostSplits);
         return splits;
     }
 
@@ -499,73 +533,108 @@ private:
         return std::nullopt;
     }
 
-    // The nearest request that works: the most strands, at most as many at each length as asked.
+    // The nearest request that works: the most strands, at most as many at each length as asked
+    // (and, for a total, every length still used). Requests one strand smaller at a time; of each
+    // size, those the count rules find least wrong with are tried first, and only the most
+    // promising are taken on to the next size.
     std::optional<DebondRequest> Nearest()
     {
-        DebondRequest nearest = m_request;
+        const int least = ByTotal() ? 1 : 0;
+        std::vector<Counts> layer;
         if (ByTotal()) {
-            for (int total = m_request.total - 1; total >= static_cast<int>(m_request.asks.size()); --total)
-                if (SolveAny(total)) {
-                    nearest.total = total;
-                    return nearest;
-                }
-            return std::nullopt;
+            layer = Splits(m_request.total);
+            if (layer.size() > kNearestWidth)
+                layer.resize(kNearestWidth);
+        } else {
+            layer.push_back(Asked());
         }
-        const Counts asked = Asked();
-        std::vector<Counts> fewer;
-        Counts counts(asked.size(), 0);
-        const auto each = [&](auto& self, std::size_t i) -> void {
-            if (fewer.size() > 20000)
-                return;
-            if (i == asked.size()) {
-                if (counts != asked && std::accumulate(counts.begin(), counts.end(), 0) > 0)
-                    fewer.push_back(counts);
-                return;
+        const long budget = m_evaluations + kNearestEvaluations;
+        while (!layer.empty() && m_evaluations < budget) {
+            std::set<Counts> seen;
+            std::vector<std::pair<int, Counts>> next;
+            for (const Counts& counts : layer)
+                for (std::size_t i = 0; i < counts.size(); ++i) {
+                    if (counts[i] <= least)
+                        continue;
+                    Counts fewer = counts;
+                    --fewer[i];
+                    if (std::accumulate(fewer.begin(), fewer.end(), 0) > 0 && seen.insert(fewer).second)
+                        next.emplace_back(CountFindings(fewer), std::move(fewer));
+                }
+            // Fewest findings first; then the counts at the shorter lengths kept.
+            std::stable_sort(next.begin(), next.end(), [](const auto& a, const auto& b) {
+                return a.first != b.first ? a.first < b.first : a.second > b.second;
+            });
+            for (const auto& [findings, counts] : next) {
+                if (findings > 0 || m_evaluations >= budget)
+                    break;
+                if (Solve(counts))
+                    return RequestOf(counts);
             }
-            for (int c = asked[i]; c >= 0; --c) {
-                counts[i] = c;
-                self(self, i + 1);
-            }
-        };
-        each(each, 0);
-        std::stable_sort(fewer.begin(), fewer.end(), [](const Counts& a, const Counts& b) {
-            return std::accumulate(a.begin(), a.end(), 0) > std::accumulate(b.begin(), b.end(), 0);
-        });
-        for (const Counts& candidate : fewer) {
-            if (m_evaluations > kEvaluationLimit)
-                break;
-            if (Solve(candidate)) {
-                std::vector<DebondAsk> asks;
-                for (std::size_t i = 0; i < candidate.size(); ++i)
-                    if (candidate[i] > 0)
-                        asks.push_back({candidate[i], m_request.asks[i].length});
-                nearest.asks = std::move(asks);
-                return nearest;
-            }
+            layer.clear();
+            for (std::size_t i = 0; i < next.size() && i < kNearestWidth; ++i)
+                layer.push_back(std::move(next[i].second));
         }
         return std::nullopt;
     }
 
+    DebondRequest RequestOf(const Counts& counts) const
+    {
+        DebondRequest request = m_request;
+        if (ByTotal()) {
+            request.total = std::accumulate(counts.begin(), counts.end(), 0);
+            return request;
+        }
+        request.asks.clear();
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            if (counts[i] > 0)
+                request.asks.push_back({counts[i], m_request.asks[i].length});
+        return request;
+    }
+
     // Why the request's own counts fail: a count rule they break, too few strands, or the placement
     // rule that ended the most branches.
-    std::string WhyNot(const Counts& counts, std::string& finding)
+    std::string WhyNot(const std::vector<Counts>& tried, std::string& finding)
     {
-        const int total = std::accumulate(counts.begin(), counts.end(), 0);
+        const int total = tried.empty() ? m_request.total : std::accumulate(tried[0].begin(), tried[0].end(), 0);
         if (total > m_candidateStrands) {
             finding = std::to_string(m_candidateStrands) + " straight strands may be debonded, " + std::to_string(total)
                       + " asked";
             return "Debonded strands are chosen from the straight strands of the layout";
         }
-        const int broken = BrokenByCounts(counts, &finding);
-        if (broken >= 0)
-            return m_countRules[static_cast<std::size_t>(broken)]->rule;
-        const auto most = std::max_element(m_prunes.begin(), m_prunes.end());
-        if (most == m_prunes.end() || *most == 0) {
-            finding = "a placement needs a centre strand for each odd count";
-            return "Debonded strands placed symmetrically about the vertical centreline of the strand pattern";
+        // A count rule that every way of asking breaks; of several, the one most of them break.
+        std::vector<std::size_t> breaking(m_countRules.size(), 0);
+        std::vector<std::size_t> firstBreaking(m_countRules.size(), 0);
+        bool everyBreaksOne = !tried.empty();
+        for (std::size_t t = 0; t < tried.size(); ++t) {
+            MarkCounts(tried[t]);
+            bool breaksOne = false;
+            for (std::size_t r = 0; r < m_countRules.size(); ++r)
+                if (!DebondRuleRow(*m_countRules[r], m_context).findings.empty()) {
+                    breaksOne = true;
+                    if (breaking[r]++ == 0)
+                        firstBreaking[r] = t;
+                }
+            everyBreaksOne = everyBreaksOne && breaksOne;
         }
+        if (everyBreaksOne) {
+            const auto r = static_cast<std::size_t>(std::max_element(breaking.begin(), breaking.end()) - breaking.begin());
+            MarkCounts(tried[firstBreaking[r]]);
+            finding = DebondRuleRow(*m_countRules[r], m_context).findings.front();
+            ClearMarks();
+            return m_countRules[r]->rule;
+        }
+        ClearMarks();
         finding.clear();
-        return m_placeRules[static_cast<std::size_t>(most - m_prunes.begin())]->rule;
+        const auto most = std::max_element(m_prunes.begin(), m_prunes.end());
+        if (most != m_prunes.end() && *most > 0)
+            return m_placeRules[static_cast<std::size_t>(most - m_prunes.begin())]->rule;
+        // No placement rule stood in the way: the mirrored pairs and centre strands do not add up.
+        finding = "an odd count at a length needs a strand of the centre column";
+        for (const DebondRule* rule : m_placeRules)
+            if (rule->check == DebondCheck::Symmetry)
+                return rule->rule;
+        return "The strands of the layout pair up as the mirrored pairs and centre strands of the grid";
     }
 
     const CTendraView& m_view;
@@ -578,6 +647,7 @@ private:
     std::vector<const DebondRule*> m_placeRules;
     std::vector<long> m_prunes;
     std::vector<Unit> m_units;
+    std::vector<int> m_candidates;  // the strands of every unit, in the fill order
     int m_candidateStrands = 0;
     std::vector<std::size_t> m_rowOf;   // the row (index in m_rowCapacity) of each unit
     std::vector<int> m_rowCapacity;
@@ -602,12 +672,11 @@ public:
         }
         DebondAnswer refused;
         std::string finding;
-        Counts counts = Asked();
+        std::vector<Counts> tried{Asked()};
         if (ByTotal()) {
-            const std::vector<Counts> splits = Splits(m_request.total);
-            counts = splits.empty() ? Counts(m_request.asks.size(), 0) : splits.front();
+            tried = Splits(m_request.total);
         }
-        refused.rule = WhyNot(counts, finding);
+        refused.rule = WhyNot(tried, finding);
         refused.nearest = Nearest();
         std::string asked;
         if (ByTotal()) {
@@ -615,7 +684,7 @@ public:
             for (std::size_t i = 0; i < m_request.asks.size(); ++i)
                 asked += (i == 0 ? "" : " and ") + m_context.Length(m_request.asks[i].length);
         } else {
-            asked = Lengths(counts);
+            asked = Lengths(Asked());
         }
         refused.message = "No debonding of " + asked + " keeps every rule of " + EditionName(m_settings.edition)
                           + " on this layout.\n\nIt is ruled out by: " + refused.rule

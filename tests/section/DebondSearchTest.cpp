@@ -267,6 +267,14 @@ TEST(DebondSearch, ARefusalNamesTheRuleAndTheNearestRequestThatWorks)
     ASSERT_TRUE(answer.nearest);
     EXPECT_EQ(section::DebondSpecText(*answer.nearest), "9th:4@6");
     EXPECT_NE(answer.message.find("The nearest request that works: 9th:4@6."), std::string::npos) << answer.message;
+
+    // A total over lengths uses every length; one of them beyond a fifth of the 100 ft span
+    // rules out every way of sharing the total, and any smaller total.
+    const section::DebondAnswer tooLong =
+        section::FindDebonding(*f.view, *section::ParseDebondSpec("4@6+30", DebondEdition::Ninth2020, error), {});
+    ASSERT_FALSE(tooLong.proposal);
+    EXPECT_EQ(tooLong.rule.rfind("Debonded length from the beam end", 0), 0u) << tooLong.rule;
+    EXPECT_FALSE(tooLong.nearest);
 }
 
 TEST(DebondSpec, ReadsCountsAtLengthsOrATotalAndTheEdition)
