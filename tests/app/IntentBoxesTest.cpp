@@ -84,9 +84,14 @@ TEST(IntentBoxes, AProposedDebondingIsRingedInThePictureAndTakenOnlyOnYes)
     // While the question is asked, the picture shows the layout the debonding would leave.
     std::vector<std::pair<int, int>> ringed;
     std::size_t debondedShown = 0;
+    std::size_t rings = 0;
     int answer = QMessageBox::No;
     run->App().Ui().SetDialogRunner([&](QDialog& dialog) {
-        ringed = picture.Marked();
+        ringed = picture.Input().marked;
+        rings = 0;
+        for (const section::Primitive& item : picture.Layout().drawing.items)
+            if (const auto* circle = std::get_if<section::Circle>(&item); circle && circle->pen.role == section::Role::Proposal)
+                ++rings;
         debondedShown = 0;
         for (const section::StrandMark& strand : picture.Geometry().strands)
             debondedShown += strand.kind == section::StrandKind::Debonded ? 1 : 0;
@@ -105,13 +110,14 @@ TEST(IntentBoxes, AProposedDebondingIsRingedInThePictureAndTakenOnlyOnYes)
     QTest::keyClicks(run->Edit(res::kDebondSpecBox), "2@6,2@12");
     run->PressEnter(res::kDebondSpecBox);
     EXPECT_EQ(ringed.size(), 4u);
+    EXPECT_EQ(rings, 4u);
     EXPECT_EQ(debondedShown, 4u);
-    EXPECT_TRUE(picture.Marked().empty());  // No: back to the layout as it is
+    EXPECT_TRUE(picture.Input().marked.empty());  // No: back to the layout as it is
     EXPECT_EQ(CellText(*run, 1, 4), "S");
 
     answer = QMessageBox::Yes;
     run->Click(res::kDebondButton);
-    EXPECT_TRUE(picture.Marked().empty());
+    EXPECT_TRUE(picture.Input().marked.empty());
     EXPECT_EQ(CellText(*run, 1, 4), "1");
     EXPECT_EQ(CellText(*run, 1, 6), "1");
     EXPECT_EQ(CellText(*run, 1, 2), "2");
