@@ -254,6 +254,21 @@ TEST(DebondSearch, PrefersStrandsLowAndNearTheCentreAndTakesThemAsOneUndoStep)
     EXPECT_EQ(f.view->Working(), before);
 }
 
+// A full 18 x 60 slab: its two rows of 21 strands take four debonded strands each only in a few
+// ways, which the first placements tried miss; the rows' capacities must not rule them out.
+TEST(DebondSearch, FindsADebondingThatTheFirstPlacementsMiss)
+{
+    const auto f = FilledForm({"KSB 18x60", 98, {}}, 42);
+    ASSERT_EQ(f->view->m_strandCount, 42);
+    std::string error;
+    const section::DebondAnswer answer =
+        section::FindDebonding(*f->view, *section::ParseDebondSpec("4@6,4@12", DebondEdition::Ninth2020, error), {});
+    ASSERT_TRUE(answer.proposal) << answer.message;
+    EXPECT_GT(answer.evaluations, 400);
+    f->view->TakeDebonding(*answer.proposal);
+    EXPECT_EQ(DebondFindings(*f->view, f->view->Working(), DebondEdition::Ninth2020), std::vector<std::string>{});
+}
+
 TEST(DebondSearch, ARefusalNamesTheRuleAndTheNearestRequestThatWorks)
 {
     FormFixture f(::Beam(0, "e"));  // Type II: rows 1 and 2 hold 7 strands each
