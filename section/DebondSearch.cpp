@@ -142,7 +142,14 @@ private:
     void Mark(const Unit& unit, int kind)
     {
         for (int strand : unit.strands)
-            m_context.strands[static_cast<std::size_t>(strand)].kind = kind;
+            SetKind(strand, kind);
+    }
+
+    void SetKind(int strand, int kind)
+    {
+        CheckStrand& s = m_context.strands[static_cast<std::size_t>(strand)];
+        s.kind = kind;
+        s.debonded = m_context.DebondsAs(kind);
     }
 
     void ClearMarks()
@@ -170,7 +177,7 @@ private:
         int total = 0;
         for (std::size_t i = 0; i < counts.size(); ++i)
             for (int n = 0; n < counts[i] && next < m_candidates.size(); ++n, ++total)
-                m_context.strands[static_cast<std::size_t>(m_candidates[next++])].kind = GroupOf(i);
+                SetKind(m_candidates[next++], GroupOf(i));
         m_context.debonded = total;
     }
 

@@ -46,6 +46,15 @@ std::vector<std::string> DebondFindings(const CTendraView& view, const Layout& l
     return findings;
 }
 
+// The text of a rule as the checks table names it.
+std::string RuleText(DebondEdition edition, section::DebondCheck check)
+{
+    for (const section::DebondRule& rule : section::DebondRules())
+        if (rule.edition == edition && rule.check == check)
+            return rule.rule;
+    return {};
+}
+
 // Strands of each debond group in the whole section.
 std::array<int, 10> StrandsByGroup(const Layout& layout)
 {
@@ -278,7 +287,7 @@ TEST(DebondSearch, ARefusalNamesTheRuleAndTheNearestRequestThatWorks)
     const section::DebondAnswer answer =
         section::FindDebonding(*f.view, *section::ParseDebondSpec("7@6", DebondEdition::Ninth2020, error), {});
     ASSERT_FALSE(answer.proposal);
-    EXPECT_EQ(answer.rule, "Strands whose debonding ends at one section: at most 6, or 4 when 10 or fewer strands are debonded");
+    EXPECT_EQ(answer.rule, RuleText(DebondEdition::Ninth2020, section::DebondCheck::TerminationsPerSection));
     ASSERT_TRUE(answer.nearest);
     EXPECT_EQ(section::DebondSpecText(*answer.nearest), "9th:4@6");
     EXPECT_NE(answer.message.find("The nearest request that works: 9th:4@6."), std::string::npos) << answer.message;
@@ -288,7 +297,7 @@ TEST(DebondSearch, ARefusalNamesTheRuleAndTheNearestRequestThatWorks)
     const section::DebondAnswer tooLong =
         section::FindDebonding(*f.view, *section::ParseDebondSpec("4@6+30", DebondEdition::Ninth2020, error), {});
     ASSERT_FALSE(tooLong.proposal);
-    EXPECT_EQ(tooLong.rule.rfind("Debonded length from the beam end", 0), 0u) << tooLong.rule;
+    EXPECT_EQ(tooLong.rule, RuleText(DebondEdition::Ninth2020, section::DebondCheck::DebondedLength));
     EXPECT_FALSE(tooLong.nearest);
 }
 
