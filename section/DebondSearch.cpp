@@ -582,6 +582,7 @@ private:
             for (std::size_t i = 0; i < next.size() && i < kNearestWidth; ++i)
                 layer.push_back(std::move(next[i].second));
         }
+        m_nearestCutShort = !layer.empty();
         return std::nullopt;
     }
 
@@ -662,6 +663,7 @@ private:
     std::vector<int> m_rowChosen;       // strands of the placement in each row
     bool m_placed = false;              // the placement rules let some placement through
     bool m_capacitiesKnown = false;
+    bool m_nearestCutShort = false;     // the search for the nearest request stopped at its bound
     long m_limit = kEvaluationLimit;
     bool m_limitReached = false;
     std::set<std::pair<int, int>> m_noPlacement;  // (total, odd counts) with no placement at all
@@ -696,8 +698,9 @@ public:
         refused.message = "No debonding of " + asked + " keeps every rule of " + EditionName(m_settings.edition)
                           + " on this layout.\n\nIt is ruled out by: " + refused.rule
                           + (finding.empty() ? "" : " (" + finding + ")") + ".\n\n"
-                          + (refused.nearest ? "The nearest request that works: " + DebondSpecText(*refused.nearest) + "."
-                                             : "No request with fewer strands at these lengths works either.");
+                          + (refused.nearest  ? "The nearest request that works: " + DebondSpecText(*refused.nearest) + "."
+                             : m_nearestCutShort ? "No nearer request that works was found within the search's bound."
+                                                 : "No request with fewer strands at these lengths works either.");
         refused.evaluations = m_evaluations;
         return refused;
     }
