@@ -29,7 +29,7 @@ public:
             m_view->Controls().UserFinishEdit(1032);
         }
         const auto takesCode = [&](int row, int column) { return m_view->CellTakesCode(row, column); };
-        m_view->FillByCount(form::PlanFill(m_view->Working(), m_view->m_centreLine, {400, 0}, takesCode).largest);
+        m_view->FillByCount(form::PlanFill(m_view->Working(), m_view->Form().m_centreLine, {400, 0}, takesCode).largest);
     }
     CTendraView& View() { return *m_view; }
 
@@ -61,7 +61,7 @@ void BM_DebondSearch(benchmark::State& state, Search search)
         answer = section::FindDebonding(form.View(), *request, {});
         benchmark::DoNotOptimize(answer);
     }
-    state.counters["strands"] = form.View().m_strandCount;
+    state.counters["strands"] = form.View().Form().m_strandCount;
     state.counters["found"] = answer.proposal ? 1 : 0;
     state.counters["rule_sets"] = static_cast<double>(answer.evaluations);
     state.SetLabel(answer.proposal ? "proposal" : "none: " + answer.rule.substr(0, 40) + "...; nearest "
@@ -87,7 +87,7 @@ BENCHMARK_CAPTURE(BM_DebondSearch, custom9x28_none, Search{99, 6.0, "6@5,6@10,6@
 void BM_FillByCount(benchmark::State& state, int beamType)
 {
     FullForm form(beamType, 10.0);
-    const int total = form.View().m_strandCount;
+    const int total = form.View().Form().m_strandCount;
     for (auto _ : state) {
         form.View().FillByCount({total % 2 == 0 ? total - 2 : total - 1, 0});
         form.View().FillByCount({total, 0});

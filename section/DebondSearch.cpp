@@ -89,7 +89,7 @@ private:
         for (const auto& row : form::FillOrderOf(layout.m_beamType, takesCode).rows)
             for (const form::FillCell& cell : row)
                 if (IsDigitCode(layout.Cell(cell.row, cell.column)))
-                    form::ApplyCellEdit(layout, view.m_centreLine, {cell.row, cell.column, "S"});
+                    form::ApplyCellEdit(layout, view.Form().m_centreLine, {cell.row, cell.column, "S"});
         return layout;
     }
 
@@ -113,7 +113,7 @@ private:
                 if (!IsLetterCode(m_base.Cell(cell.row, cell.column), 'S'))
                     continue;
                 const form::CellRuleEffects effects =
-                    form::ApplyCellEdit(scratch, m_view.m_centreLine, {cell.row, cell.column, "1"});
+                    form::ApplyCellEdit(scratch, m_view.Form().m_centreLine, {cell.row, cell.column, "1"});
                 Unit unit{cell, {}};
                 for (int column = 0; column < Layout::kGridColumns; ++column)
                     for (int r = 0; r < Layout::kGridRows; ++r) {
@@ -125,7 +125,7 @@ private:
                                 unit.strands.push_back(found->second);
                         }
                     }
-                form::ApplyCellEdit(scratch, m_view.m_centreLine, {cell.row, cell.column, "S"});
+                form::ApplyCellEdit(scratch, m_view.Form().m_centreLine, {cell.row, cell.column, "S"});
                 scratch.m_grid = m_base.m_grid;
                 // A cell whose rule warns about a debonded strand there is none to propose.
                 if (effects.messages.empty() && !unit.strands.empty())
@@ -385,7 +385,7 @@ private:
     {
         Layout layout = m_view.Working();
         const auto takesCode = [&](int row, int column) { return m_view.CellTakesCode(row, column); };
-        const form::PasteResult pasted = form::ApplyDebondCodes(layout, m_view.m_centreLine, codes, takesCode);
+        const form::PasteResult pasted = form::ApplyDebondCodes(layout, m_view.Form().m_centreLine, codes, takesCode);
         if (!pasted.notes.empty())
             return false;
         const SectionInput input = SectionInputFromForm(m_view, layout);

@@ -76,7 +76,7 @@ bool OfferDebonding(CTendraView& view, std::string_view spec, const section::Che
         return false;
     }
     Layout proposed = view.Working();
-    form::ApplyDebondCodes(proposed, view.m_centreLine, *answer.proposal,
+    form::ApplyDebondCodes(proposed, view.Form().m_centreLine, *answer.proposal,
                            [&](int row, int column) { return view.CellTakesCode(row, column); });
     preview(&proposed, answer.debonded);
     const bool take = ui.AskYesNo(answer.message + "\n\n" + kTakeDebondingQuestion);

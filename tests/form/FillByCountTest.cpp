@@ -123,7 +123,7 @@ TEST_P(FillByCount, FillsInTheFillOrderOrNamesTheLargestCountThatFits)
     ASSERT_TRUE(filled) << (f->ui.messages.empty() ? "" : f->ui.messages[0]);
     EXPECT_TRUE(f->ui.messages.empty());
     EXPECT_EQ(Pattern(f->view->Working(), c.shape.width, static_cast<int>(c.pattern.size())), c.pattern);
-    EXPECT_EQ(f->view->m_strandCount, c.count.total);
+    EXPECT_EQ(f->view->Form().m_strandCount, c.count.total);
     EXPECT_EQ(f->Text(1058), std::to_string(c.count.total));
     for (int box : kDrapeBoxes)
         EXPECT_EQ(f->Enabled(box), c.count.draped > 0);
@@ -145,8 +145,8 @@ TEST(FillByCountCommand, LeavesWhatTypingTheSameCodesLeaves)
         for (int row = 1; row <= 9; ++row)
             for (int column = 0; column < 14; ++column)
                 if (typed->view->CellTakesCode(row, column)
-                    && typed->view->Cell(row, column) != filled->view->Cell(row, column))
-                    typed->Type(row, column, filled->view->Cell(row, column));
+                    && typed->view->Working().Cell(row, column) != filled->view->Working().Cell(row, column))
+                    typed->Type(row, column, filled->view->Working().Cell(row, column));
         EXPECT_TRUE(typed->ui.messages.empty());
         EXPECT_EQ(filled->view->Working(), typed->view->Working());
         for (int id = 1000; id < 1400; ++id) {
@@ -167,7 +167,7 @@ TEST(FillByCountCommand, ReplacesTheLayoutAsOneUndoStep)
 
     ASSERT_TRUE(f.view->FillByCount({7, 0}));
     EXPECT_EQ(Pattern(f.view->Working(), 7, 3), (std::vector<std::string>{".......", ".......", "SSSSSSS"}));
-    EXPECT_EQ(f.view->m_debondGroupCount[3], 0);
+    EXPECT_EQ(f.view->Form().m_debondGroupCount[3], 0);
     EXPECT_FALSE(f.Enabled(kDebondBox[3]));
     EXPECT_FALSE(f.Enabled(kDrapeBoxes[0]));
     EXPECT_TRUE(f.doc->IsModified());

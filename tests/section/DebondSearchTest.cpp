@@ -82,7 +82,7 @@ std::unique_ptr<FormFixture> FilledForm(const Beam& beam, int strands)
         f->TypeInto(ids::kColumns, std::to_string(beam.columns));
     }
     // As many strands as fit, at most `strands`.
-    const form::FillPlan plan = form::PlanFill(f->view->Working(), f->view->m_centreLine, {strands, 0},
+    const form::FillPlan plan = form::PlanFill(f->view->Working(), f->view->Form().m_centreLine, {strands, 0},
                                                [&](int row, int column) { return f->view->CellTakesCode(row, column); });
     EXPECT_TRUE(f->view->FillByCount(plan.largest));
     f->ui.Clear();
@@ -100,17 +100,17 @@ bool AnyDebondingPasses(const CTendraView& view, const DebondRequest& request)
     std::vector<Cell> cells;
     for (int row = 1; row <= 9; ++row)
         for (int column = 0; column < 14; ++column) {
-            if (!view.CellTakesCode(row, column) || !IsLetterCode(view.Cell(row, column), 'S'))
+            if (!view.CellTakesCode(row, column) || !IsLetterCode(view.Working().Cell(row, column), 'S'))
                 continue;
             Layout probe = view.Working();
-            const form::CellRuleEffects effects = form::ApplyCellEdit(probe, view.m_centreLine, {row, column, "1"});
+            const form::CellRuleEffects effects = form::ApplyCellEdit(probe, view.Form().m_centreLine, {row, column, "1"});
             if (effects.messages.empty())
                 cells.push_back({row, column, StrandsByGroup(probe)[1]});
         }
     // A mirror cell the rules fill from its entry cell is no cell of its own.
     std::vector<Cell> entries;
     for (const Cell& cell : cells)
-        if (form::IsEntryCell(view.m_beamType, cell.row, cell.column) || !FormHoldsSection(view.m_beamType))
+        if (form::IsEntryCell(view.Form().m_beamType, cell.row, cell.column) || !FormHoldsSection(view.Form().m_beamType))
             entries.push_back(cell);
 
     std::vector<int> left;
@@ -122,7 +122,7 @@ bool AnyDebondingPasses(const CTendraView& view, const DebondRequest& request)
             Layout layout = view.Working();
             for (std::size_t c = 0; c < entries.size(); ++c)
                 if (group[c] > 0)
-                    form::ApplyCellEdit(layout, view.m_centreLine,
+                    form::ApplyCellEdit(layout, view.Form().m_centreLine,
                                         {entries[c].row, entries[c].column, std::string(1, static_cast<char>('0' + group[c]))});
             for (std::size_t g = 0; g < request.asks.size(); ++g)
                 layout.m_debondLength[g + 1] = request.asks[g].length;
@@ -179,7 +179,7 @@ TEST(DebondSearch, EveryProposalPassesEveryRuleOfItsEditionOnTheBundledBeamTypes
             const auto f = FilledForm(beam, 10 + static_cast<int>(random() % 60));
             const DebondRequest request = RandomRequest(random, round % 3 == 2);
             SCOPED_TRACE(std::string(beam.name) + ", " + section::DebondSpecText(request) + ", "
-                         + std::to_string(f->view->m_strandCount) + " strands");
+                         + std::to_string(f->view->Form().m_strandCount) + " strands");
             const section::DebondAnswer answer = section::FindDebonding(*f->view, request, {});
             if (!answer.proposal) {
                 ++refusals;
@@ -201,7 +201,7 @@ TEST(DebondSearch, EveryProposalPassesEveryRuleOfItsEditionOnTheBundledBeamTypes
                     EXPECT_EQ(strands[g + 1], request.asks[g].count) << "group " << g + 1;
                 }
                 if (strands[g + 1] > 0) {
-                    EXPECT_EQ(f->view->m_debondLength[g + 1], request.asks[g].length);
+                    EXPECT_EQ(f->view->Form().m_debondLength[g + 1], request.asks[g].length);
                 }
                 debonded += strands[g + 1];
             }
@@ -227,7 +227,7 @@ TEST(DebondSearch, EveryRefusalOnASmallLayoutIsConfirmedByTryingEveryDebonding)
             DebondRequest request = RandomRequest(random, false);
             request.asks.resize(std::min<std::size_t>(request.asks.size(), 2));
             SCOPED_TRACE(std::string(beam.name) + ", " + section::DebondSpecText(request) + ", "
-                         + std::to_string(f->view->m_strandCount) + " strands");
+                         + std::to_string(f->view->Form().m_strandCount) + " strands");
             const section::DebondAnswer answer = section::FindDebonding(*f->view, request, {});
             EXPECT_EQ(answer.proposal.has_value(), AnyDebondingPasses(*f->view, request)) << answer.message;
             confirmed += answer.proposal ? 0 : 1;
@@ -254,8 +254,8 @@ TEST(DebondSearch, PrefersStrandsLowAndNearTheCentreAndTakesThemAsOneUndoStep)
     EXPECT_EQ(debonded, (std::vector<std::pair<int, int>>{{2, 0}, {4, 0}, {6, 0}, {8, 0}}));
 
     f.view->TakeDebonding(*answer.proposal);
-    EXPECT_EQ(f.view->Cell(2, 1), "S");
-    EXPECT_EQ(f.view->m_debondGroupCount[3], 0);
+    EXPECT_EQ(f.view->Working().Cell(2, 1), "S");
+    EXPECT_EQ(f.view->Form().m_debondGroupCount[3], 0);
     EXPECT_TRUE(f.Enabled(kDebondBox[1]));
     EXPECT_EQ(f.Text(kDebondBox[1]), "6");
     EXPECT_EQ(f.view->History().UndoText(), "Undo Debonding");
@@ -268,7 +268,7 @@ TEST(DebondSearch, PrefersStrandsLowAndNearTheCentreAndTakesThemAsOneUndoStep)
 TEST(DebondSearch, FindsADebondingThatTheFirstPlacementsMiss)
 {
     const auto f = FilledForm({"KSB 18x60", 98, {}}, 42);
-    ASSERT_EQ(f->view->m_strandCount, 42);
+    ASSERT_EQ(f->view->Form().m_strandCount, 42);
     std::string error;
     const section::DebondAnswer answer =
         section::FindDebonding(*f->view, *section::ParseDebondSpec("4@6,4@12", DebondEdition::Ninth2020, error), {});

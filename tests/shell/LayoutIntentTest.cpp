@@ -72,7 +72,7 @@ TEST(LayoutIntentBatch, WritesWhatTypingTheSameCodesWrites)
     view.OnInitialUpdate();
     for (int row = 1; row <= 9; ++row)
         for (int column = 0; column < 14; ++column)
-            if (view.CellTakesCode(row, column) && view.Cell(row, column) != stored.Cell(row, column)) {
+            if (view.CellTakesCode(row, column) && view.Working().Cell(row, column) != stored.Cell(row, column)) {
                 view.Controls().UserEditText(ids::GridCellId(row, column), stored.Cell(row, column));
                 view.Controls().UserFinishEdit(ids::GridCellId(row, column));
             }
