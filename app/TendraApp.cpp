@@ -5,6 +5,7 @@
 #include "app/FormHints.h"
 #include "app/FormWindow.h"
 #include "app/GridEditing.h"
+#include "app/IntentBoxes.h"
 #include "app/MainFrm.h"
 #include "app/ChecksSettings.h"
 #include "app/PictureDock.h"
@@ -44,6 +45,7 @@ CTendraApp::~CTendraApp()
     m_form = nullptr;
     m_picture = nullptr;
     m_hints = nullptr;
+    m_intent = nullptr;
     m_frame.reset();  // the form stops observing the view before the session goes
 }
 
@@ -74,6 +76,7 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
     m_gridEditing = QtChild<GridEditing>(*m_form, m_session->View(), m_form);
     m_picture = QtChild<PictureDock>(*m_frame, *m_form, m_session->View(), m_ui);
     m_hints = QtChild<FormHints>(*m_frame, *m_form, m_session->View());
+    m_intent = QtChild<IntentBoxes>(*m_form, m_session->View(), *m_picture->Panel());
     AddChecksMenu(*m_frame, *m_picture, m_ui, m_settings);
     m_frame->KeepLayoutIn(m_settings);  // as last closed, or fitted to the screen
     m_ui.SetWindow(m_frame.get());
@@ -131,7 +134,9 @@ void CTendraApp::ShowEditCommands()
 
 void CTendraApp::OnCommand(int id)
 {
-    if (section::IsBlockCommand(id)) {
+    if (m_intent && m_intent->OnCommand(id)) {
+        // Only the focus moves: the box's button does the work.
+    } else if (section::IsBlockCommand(id)) {
         if (m_gridEditing)
             m_gridEditing->Command(id);
     } else if (!m_session->OnCommand(id) && id == ids::kAppAbout) {

@@ -17,6 +17,7 @@ class CMainFrame;
 class FormHints;
 class FormWindow;
 class GridEditing;
+class IntentBoxes;
 class PictureDock;
 class QSettings;
 
@@ -44,6 +45,7 @@ public:
     PictureDock* Picture() const { return m_picture; }
     GridEditing* Grid() const { return m_gridEditing; }
     FormHints* Hints() const { return m_hints; }
+    IntentBoxes* Intent() const { return m_intent; }
     shell::Session& Session() { return *m_session; }
 
     // The window program for a parsed command line: its exit code.
@@ -68,6 +70,7 @@ private:
     PictureDock* m_picture = nullptr;  // the section picture beside the form; owned by the frame
     GridEditing* m_gridEditing = nullptr;  // selection and block edits of the grid; owned by the form
     FormHints* m_hints = nullptr;  // the form's tips and the status line; owned by the frame
+    IntentBoxes* m_intent = nullptr;       // the fill and debonding boxes beside the grid; owned by the form
     std::optional<unsigned> m_shownRecentRevision;  // the recent-file list as the menu shows it
     unsigned m_storedRecentRevision = 0;            // ... and as the settings hold it
 };
