@@ -303,7 +303,9 @@ void PaintMarks(QPainter& painter, const QRectF& area, const section::SectionInp
         painter.drawLine(at + QPointF(0, -r - 4), at + QPointF(0, r + 4));
     }
     if (summary.section) {
-        const QRectF outline = OutlineOf(geometry, m).boundingRect();
+        // The mapping keeps the order of coordinates: the drawn outline's box is the mapped extent.
+        const section::Bounds& extent = geometry.profile->Extent();
+        const QRectF outline(m.Map({extent.left, extent.top}), m.Map({extent.right, extent.bottom}));
         const double y = m.Map({0.0, summary.section->centroidY / perLength}).y();
         painter.setPen(QPen(kOutline, 1.0, Qt::DashDotLine));
         painter.drawLine(QPointF(outline.left() - 6, y), QPointF(outline.right() + 6, y));
@@ -355,7 +357,15 @@ void SectionPicture::paintEvent(QPaintEvent*)
         return;
     const QRectF area(rect());
     const Mapping m = MappingFor(area, m_geometry, font());
-    const auto samePoints = [](const std::vector<section::Point>& a, const std::vector<section::Point>& b) {
+    // The same outline is the same profile; the schematic box is made afresh and compared.
+    const auto sameOutline = [](const std::shared_ptr<const section::OutlineProfile>& kept,
+                                const std::shared_ptr<const section::OutlineProfile>& now) {
+        if (kept == now)
+            return true;
+        if (!kept || !now)
+            return false;
+        const std::vector<section::Point>& a = kept->Points();
+        const std::vector<section::Point>& b = now->Points();
         return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                           [](const section::Point& p, const section::Point& q) { return p.x == q.x && p.y == q.y; });
     };
@@ -364,13 +374,13 @@ void SectionPicture::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     if (m_ground.isNull() || m_ground.deviceIndependentSize() != QSizeF(size()) || m_ground.devicePixelRatio() != ratio ||
         m_groundSchematic != m_geometry.schematic || kept.left != b.left || kept.bottom != b.bottom ||
-        kept.right != b.right || kept.top != b.top || !samePoints(m_groundOutline, m_geometry.outline)) {
+        kept.right != b.right || kept.top != b.top || !sameOutline(m_groundOutline, m_geometry.profile)) {
         m_ground = QPixmap(size() * ratio);
         m_ground.setDevicePixelRatio(ratio);
         QPainter ground(&m_ground);
         ground.setRenderHint(QPainter::Antialiasing, true);
         PaintGround(ground, area, m_geometry, m);
-        m_groundOutline = m_geometry.outline;
+        m_groundOutline = m_geometry.profile;
         m_groundBounds = b;
         m_groundSchematic = m_geometry.schematic;
     }

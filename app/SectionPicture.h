@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -56,7 +57,7 @@ private:
     CellClick m_onCell;
     // The drawn ground and outline, and what it was drawn from.
     QPixmap m_ground;
-    std::vector<section::Point> m_groundOutline;
+    std::shared_ptr<const section::OutlineProfile> m_groundOutline;
     section::Bounds m_groundBounds;
     bool m_groundSchematic = true;
 };

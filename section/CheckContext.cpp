@@ -8,62 +8,6 @@
 #include <cmath>
 
 namespace section {
-namespace {
-
-// Where a horizontal line at `y` crosses the closed outline, left to right.
-std::vector<double> Crossings(const std::vector<Point>& outline, double y)
-{
-    std::vector<double> xs;
-    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
-        const Point& a = outline[i];
-        const Point& b = outline[i + 1];
-        if ((a.y <= y) != (b.y <= y))
-            xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
-    }
-    std::sort(xs.begin(), xs.end());
-    return xs;
-}
-
-// The web as the narrowest slice of the outline, the flange as the widest. The width changes
-// linearly between the heights of the points, so slices just above and below each suffice.
-std::optional<WebLimits> WebOf(const std::vector<Point>& outline)
-{
-    if (outline.size() < 4)
-        return std::nullopt;
-    std::vector<double> heights;
-    for (const Point& p : outline)
-        heights.push_back(p.y);
-    std::sort(heights.begin(), heights.end());
-    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    const double bottom = heights.front();
-    const double top = heights.back();
-    const double step = 1e-6 * (top - bottom);
-    if (!(step > 0.0))
-        return std::nullopt;
-
-    std::optional<WebLimits> web;
-    double flange = 0.0;
-    for (const double h : heights) {
-        for (const double y : {h - step, h + step}) {
-            if (y <= bottom || y >= top)
-                continue;
-            const std::vector<double> xs = Crossings(outline, y);
-            if (xs.size() < 2 || xs.size() % 2 != 0)
-                continue;
-            double width = 0.0;
-            for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-                width += xs[i + 1] - xs[i];
-            flange = std::max(flange, width);
-            if (xs.size() == 2 && (!web || width < web->webWidth))
-                web = WebLimits{xs[0], xs[1], width, 0.0};
-        }
-    }
-    if (web)
-        web->flangeWidth = flange;
-    return web;
-}
-
-} // namespace
 
 bool IsSingleWebFlanged(int beamType) { return (beamType >= 0 && beamType <= 8) || (beamType >= 10 && beamType <= 18); }
 
@@ -115,7 +59,7 @@ CheckContext::CheckContext(const SectionInput& in, const CheckSettings& set)
         developmentLength = input.usUnits ? inches / 12.0 : inches * kMillimetresPerInch / 1000.0;
     }
     if (!geometry.schematic)
-        web = WebOf(geometry.outline);
+        web = geometry.profile->Web();
 }
 
 std::string CheckContext::Length(double value) const

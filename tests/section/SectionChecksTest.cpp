@@ -128,7 +128,9 @@ TEST(SectionChecksTest, EachChangeBreaksItsRule)
          "group 2: 6.00 ft debonded; the limit is 5.83 ft (half the 40.00 ft span less ld 14.17 ft)"},
         {"a debonded strand within a web five times narrower than the flange", ninth,
          RuleText(ninth, DebondCheck::WebStrandsBonded),
-         [f](auto& in) { in.outline[3].x = in.outline[4].x = 15.4 * f; in.outline[9].x = in.outline[10].x = 10.6 * f;
+         [f](auto& in) { std::vector<OutlinePoint> outline = in.outline.Points();
+                         outline[3].x = outline[4].x = 15.4 * f; outline[9].x = outline[10].x = 10.6 * f;
+                         in.outline = outline;
                          in.grid[4][0] = in.grid[7][0] = "S"; in.grid[5][0] = in.grid[6][0] = "2";
                          in.grid[5][4] = in.grid[6][4] = ""; },
          nullptr},
