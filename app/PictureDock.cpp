@@ -63,17 +63,28 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
             widget->installEventFilter(this);
     });
     m_panel->SetCellClick([this](int row, int column) { m_form.FocusControl(ids::GridCellId(row, column)); });
+    m_panel->installEventFilter(this);  // shown again, or opened from behind its divider: catch up
 
     Refresh();
 }
 
 PictureDock::~PictureDock() { m_view.Changes().Forget(m_listener); }
 
-void PictureDock::Refresh() { m_panel->Refresh(m_view); }
+void PictureDock::Refresh()
+{
+    // Hidden from the View menu, or shown with no width at all.
+    const bool hidden = !m_panel->isVisibleTo(&m_frame) || (m_panel->isVisible() && m_panel->width() <= 0);
+    m_stale = hidden;
+    if (!hidden)
+        m_panel->Refresh(m_view);
+}
 
 void PictureDock::Export()
 {
-    // The panel follows every change: it shows what the form shows.
+    // The panel follows every change while shown: it shows what the form shows.
+    if (m_stale)
+        m_panel->Refresh(m_view);
+    m_stale = false;
     const CTendraDoc& doc = m_view.GetDocument();
     const std::string title = m_view.m_beamTypeName + " - " + doc.GetTitle();
     OnExportSectionPicture(m_ui, m_panel->Input(), m_panel->CheckSettings(), title);
@@ -81,6 +92,11 @@ void PictureDock::Export()
 
 bool PictureDock::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_panel) {
+        if (m_stale && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+            Refresh();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -22,7 +22,8 @@ public:
     PictureDock& operator=(const PictureDock&) = delete;
 
     // Redraws the picture, summary, elevation and checks from what the form shows. Runs on the
-    // form's change notice.
+    // form's change notice; while the panel is hidden (or collapsed behind its divider) nothing is
+    // worked out, and the panel catches up when it is shown again.
     void Refresh();
 
     PicturePanel* Panel() const { return m_panel; }
@@ -42,4 +43,5 @@ private:
     QAction* m_viewAction = nullptr;
     PicturePanel* m_panel;
     int m_listener = 0;  // on the form's change notice
+    bool m_stale = false;  // a change came while the panel was hidden
 };

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -94,6 +95,14 @@ void TextTable::SetRows(std::vector<Row> rows)
     const int oldLeast = LeastWidth();
     m_rows = std::move(rows);
     Forget();
+    // The texts that stay keep their shapes and measures; the others go.
+    QSet<QString> kept{m_headingTitle, m_headingNote};
+    for (const Row& row : m_rows)
+        for (const std::vector<Line>* cell : {&row.left, &row.right})
+            for (const Line& line : *cell)
+                kept.insert(line.text);
+    for (auto it = m_shaped.begin(); it != m_shaped.end();)
+        it = kept.contains(it->first) ? std::next(it) : m_shaped.erase(it);
     const bool resized = LeastWidth() != oldLeast || (m_form == Form::Numbers ? NaturalSize() != oldNatural
                                                                                 : oldHeight < 0 || heightForWidth(width()) != oldHeight);
     if (resized)
@@ -109,24 +118,42 @@ QString TextTable::text() const
     return text;
 }
 
-void TextTable::Forget()
+void TextTable::Forget(bool texts)
 {
     m_natural = QSize();
     m_least = -1;
     m_layouts.clear();
-    m_shaped.clear();
-    m_shapedWidth = -1;
+    if (texts)
+        m_shaped.clear();
 }
 
-const std::vector<std::unique_ptr<QTextLayout>>& TextTable::Shaped() const
+TextTable::Shaped& TextTable::ShapedText(const QString& text) const { return m_shaped[text]; }
+
+int TextTable::Advance(const QString& text) const
 {
-    if (!m_shaped.empty() || m_rows.empty())
-        return m_shaped;
-    for (const Row& row : m_rows)
-        for (const std::vector<Line>* cell : {&row.left, &row.right})
-            for (const Line& line : *cell)
-                m_shaped.push_back(std::make_unique<QTextLayout>(line.text, font()));
-    return m_shaped;
+    Shaped& shaped = ShapedText(text);
+    if (shaped.advance < 0)
+        shaped.advance = QFontMetrics(font()).horizontalAdvance(text);
+    return shaped.advance;
+}
+
+int TextTable::WrappedHeight(const QString& text, int width, bool wrap) const
+{
+    Shaped& shaped = ShapedText(text);
+    const auto known = std::find_if(shaped.heights.begin(), shaped.heights.end(),
+                                    [&](const std::pair<int, int>& h) { return h.first == width; });
+    if (known != shaped.heights.end() && (!wrap || shaped.wrappedAt == width))
+        return known->second;
+    if (!shaped.layout)
+        shaped.layout = std::make_unique<QTextLayout>(text, font());
+    const int height = WrapTo(*shaped.layout, width);
+    shaped.wrappedAt = width;
+    if (known == shaped.heights.end()) {
+        if (shaped.heights.size() >= kWidthsKept)
+            shaped.heights.erase(shaped.heights.begin());
+        shaped.heights.emplace_back(width, height);
+    }
+    return height;
 }
 
 QSize TextTable::NaturalSize() const
@@ -138,9 +165,9 @@ QSize TextTable::NaturalSize() const
     int right = 0;
     for (const Row& row : m_rows) {
         if (!row.left.empty())
-            left = std::max(left, metrics.horizontalAdvance(row.left.front().text));
+            left = std::max(left, Advance(row.left.front().text));
         if (!row.right.empty())
-            right = std::max(right, metrics.horizontalAdvance(row.right.front().text));
+            right = std::max(right, Advance(row.right.front().text));
     }
     const int rows = static_cast<int>(m_rows.size());
     m_natural = QSize(left + metrics.horizontalAdvance(QLatin1Char(' ')) + right + 4, rows * (metrics.lineSpacing() + 2) + 1);
@@ -216,11 +243,10 @@ const TextTable::GridLayout& TextTable::LayoutAt(int width) const
     layout.width = width;
     const auto [leftWidth, rightWidth] = TextWidths(width);
     const QFontMetrics plain(font());
-    const std::vector<std::unique_ptr<QTextLayout>>& shaped = Shaped();
     const auto measure = [&](const std::vector<Line>& lines, int textWidth) {
         int height = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const int h = WrapTo(*shaped[layout.lineHeights.size()], textWidth);
+        for (const Line& line : lines) {
+            const int h = WrappedHeight(line.text, textWidth, false);
             layout.lineHeights.push_back(h);
             height += h;
         }
@@ -234,7 +260,6 @@ const TextTable::GridLayout& TextTable::LayoutAt(int width) const
         layout.rowHeights.push_back(height);
         layout.height += height + 1;
     }
-    m_shapedWidth = width;
     m_layouts.push_back(std::move(layout));
     return m_layouts.back();
 }
@@ -272,7 +297,7 @@ void TextTable::paintEvent(QPaintEvent* event)
         int left = 0;
         for (const Row& row : m_rows)
             if (!row.left.empty())
-                left = std::max(left, metrics.horizontalAdvance(row.left.front().text));
+                left = std::max(left, Advance(row.left.front().text));
         const int lineHeight = metrics.lineSpacing() + 2;
         const bool stacked = Stacked(width());
         const int rowHeight = stacked ? 2 * lineHeight : lineHeight;
@@ -306,9 +331,6 @@ void TextTable::paintEvent(QPaintEvent* event)
         return;
 
     const GridLayout& layout = LayoutAt(width());
-    const std::vector<std::unique_ptr<QTextLayout>>& shaped = Shaped();
-    const bool wrapped = m_shapedWidth == width();  // the texts' lines are those of this width
-    m_shapedWidth = width();
     const auto [leftWidth, rightWidth] = TextWidths(width());
     const int tableWidth = width() - 1;
     const int split = static_cast<int>(width() * kLeftShare);
@@ -321,13 +343,12 @@ void TextTable::paintEvent(QPaintEvent* event)
     const auto draw = [&](const std::vector<Line>& lines, int x, int top, int textWidth, bool shown) {
         int at = top;
         for (const Line& text : lines) {
-            QTextLayout& shapedText = *shaped[line];
             const int h = layout.lineHeights[line++];
-            if (!wrapped)
-                WrapTo(shapedText, textWidth);
             if (shown) {
+                // Its lines as wrapped at this width, laid out again only when they were not.
+                WrappedHeight(text.text, textWidth, true);
                 painter.setPen(ColourOf(text.style, palette()));
-                shapedText.draw(&painter, QPointF(x, at));
+                ShapedText(text.text).layout->draw(&painter, QPointF(x, at));
             }
             at += h;
         }
@@ -351,7 +372,7 @@ void TextTable::paintEvent(QPaintEvent* event)
 void TextTable::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        Forget();
+        Forget(true);
         m_advances = {};
         updateGeometry();
     }

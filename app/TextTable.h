@@ -1,10 +1,10 @@
 #pragma once
 // A light table of plain text drawn row by row with QPainter: the picture panel's summary
 // numbers and its advisory checks. A rich-text label lays a whole text document out again for
-// every size hint it is asked for and for every new text; this measures each text with the font
-// metrics, shapes the texts of a grid once and only wraps them again for another width,
-// remembers the measures per width and, when a new set of rows equals the shown one, does
-// nothing at all.
+// every size hint it is asked for and for every new text; this keeps each text shaped once in
+// its font, with its width and its wrapped height at the few widths asked about, for as long as
+// the rows hold it: a new set of rows shapes only its new texts (a typed code changes a finding
+// or two), and one equal to the shown set costs nothing at all.
 #include "shell/Screen.h"
 
 #include <QString>
@@ -13,6 +13,7 @@
 #include <array>
 
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,14 +76,25 @@ private:
     // Numbers: whether the values go under their labels at this width.
     bool Stacked(int width) const { return width < NaturalSize().width(); }
     const GridLayout& LayoutAt(int width) const;
-    // The grid's texts shaped once, in the order of GridLayout::lineHeights: wrapping them at
-    // another width lays out their lines again without shaping the glyphs again.
-    const std::vector<std::unique_ptr<QTextLayout>>& Shaped() const;
+    // A text as this table shapes it in its font, kept while the rows hold it: its width on one
+    // line, its height wrapped at each text width asked about, and the width its lines are laid
+    // out at now (wrapping at another width lays out its lines again, without shaping again).
+    struct Shaped {
+        std::unique_ptr<QTextLayout> layout;
+        int advance = -1;  // -1 until measured
+        std::vector<std::pair<int, int>> heights;  // text width -> wrapped height
+        int wrappedAt = -1;
+    };
+    Shaped& ShapedText(const QString& text) const;
+    int Advance(const QString& text) const;
+    // The height of `text` wrapped at `width`; laid out at that width when `wrap` is set.
+    int WrappedHeight(const QString& text, int width, bool wrap) const;
     // The width of a Latin-1 text in this table's font from the advances of its characters,
     // each measured once: a word's width without shaping it.
     int Latin1Width(QStringView text) const;
     int HeadingHeight() const;
-    void Forget();
+    // Forgets the measures of the rows; `texts` also the shaped texts (font or style changed).
+    void Forget(bool texts = false);
 
     Form m_form;
     QString m_headingTitle;
@@ -92,6 +104,5 @@ private:
     mutable int m_least = -1;                 // LeastWidth; -1 until measured
     mutable shell::CharAdvances m_advances{}; // of the font, in 64ths of a pixel; 0 = not yet measured
     mutable std::vector<GridLayout> m_layouts; // Grid: the few widths asked about, newest last
-    mutable std::vector<std::unique_ptr<QTextLayout>> m_shaped;
-    mutable int m_shapedWidth = -1;           // Grid: the table width m_shaped is wrapped at
+    mutable std::unordered_map<QString, Shaped> m_shaped;  // the texts of the rows and heading
 };
