@@ -81,10 +81,15 @@ CheckRow ClearDistance(const CheckContext& c)
         int pairs = 0;
         double least = std::numeric_limits<double>::infinity();
         std::pair<const CheckStrand*, const CheckStrand*> closest{};
+        // Pairs whose centres lie clearly farther apart than that are left out without the root.
+        const double reach = (required + c.diameter) / c.perLength;
+        const double reachSquared = reach > 0.0 ? reach * reach * (1.0 + 1e-6) : -1.0;
         for (std::size_t i = 0; i < c.strands.size(); ++i)
             for (std::size_t j = i + 1; j < c.strands.size(); ++j) {
                 const Point a = atEnd ? c.strands[i].atEnd : c.strands[i].at;
                 const Point b = atEnd ? c.strands[j].atEnd : c.strands[j].at;
+                if (reachSquared >= 0.0 && (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) > reachSquared)
+                    continue;
                 const double clear = std::hypot(a.x - b.x, a.y - b.y) * c.perLength - c.diameter;
                 // 1e-9 of the spacing: a grid at exactly the minimum keeps it.
                 if (clear >= required - 1e-9 * std::max(centre, 1.0))

@@ -8,24 +8,32 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <queue>
 
 namespace section {
 namespace {
 
 // From this many points on the index pays for itself.
 constexpr std::size_t kIndexedFrom = 48;
-// Edges registered per point before the cells are made coarser: long edges cross many cells.
+// Edges listed per point before the bands are made fewer: a tall edge sits in many bands.
 constexpr std::size_t kEntriesPerPoint = 8;
 
-// The distance from `p` to the edge from `a` to `b`, as the plain scan computes it.
-double EdgeDistance(Point a, Point b, Point p)
+// From the nearest point of the edge from `a` to `b` to `p`.
+Point EdgeOffset(Point a, Point b, Point p)
 {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double lengthSquared = dx * dx + dy * dy;
     double t = lengthSquared > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared : 0.0;
     t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    return {p.x - (a.x + t * dx), p.y - (a.y + t * dy)};
+}
+
+// The distance from `p` to the edge from `a` to `b`, as the plain scan computes it.
+double EdgeDistance(Point a, Point b, Point p)
+{
+    const Point offset = EdgeOffset(a, b, p);
+    return std::hypot(offset.x, offset.y);
 }
 
 // Whether the edge from `a` to `b` crosses the horizontal line through `p` to the right of it.
@@ -67,7 +75,8 @@ struct Buckets {
     std::vector<std::uint32_t> start;
     std::vector<std::uint32_t> entries;
 
-    // Fills `count` lists from `span(edge)`, the first and last list of each edge.
+    // Fills `count` lists from `span(edge)`, the first and last list of each edge (none when the
+    // first is past the last).
     template <class Span>
     void Fill(std::size_t count, std::size_t edges, const Span& span)
     {
@@ -132,21 +141,38 @@ std::optional<PolygonProperties> PolygonSection(const std::vector<Point>& polygo
     return properties;
 }
 
-// The edges in a grid of cells over the extent (each edge in every cell its box touches) for the
-// distance, and in horizontal bands (each edge in every band its height touches) for the inside.
+// The edges in runs along the outline, each run with the box of its points, in a tree of runs
+// of runs (consecutive edges of an outline lie close together, so the boxes are tight) for the
+// distance; and in horizontal bands (each edge in every band its height touches) for the inside.
 struct OutlineProfile::EdgeIndex {
-    double left = 0.0;
+    struct Run {
+        Bounds box;
+        std::uint32_t first = 0;  // edges first .. last - 1; edge e joins points e and e + 1
+        std::uint32_t last = 0;
+        std::int32_t low = -1;    // the two halves; -1 for a run looked at edge by edge
+        std::int32_t high = -1;
+    };
+    std::vector<Run> runs;  // the whole outline first
     double bottom = 0.0;
-    double cellWidth = 1.0;
-    double cellHeight = 1.0;
-    std::size_t columns = 1;
-    std::size_t rows = 1;
-    Buckets cells;  // row-major; edge e joins points e and e + 1
     double bandHeight = 1.0;
     std::size_t bands = 1;
     Buckets bandEdges;  // edge e joins point e and the one before it (the last for e = 0)
-    double margin = 0.0;  // of the distance bound, far above the rounding of the cell edges
+    double margin = 0.0;  // of the distance bound, far above the rounding of a box's distance
 };
+
+namespace {
+
+constexpr std::uint32_t kEdgesPerLeaf = 8;
+
+// The least distance from `p` to the box: 0 inside it.
+double BoxDistance(const Bounds& box, Point p)
+{
+    const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+    const double dy = std::max({box.bottom - p.y, 0.0, p.y - box.top});
+    return std::hypot(dx, dy);
+}
+
+} // namespace
 
 OutlineProfile::OutlineProfile(std::vector<Point> points, Method method) : m_points(std::move(points)), m_method(method)
 {
@@ -184,63 +210,47 @@ OutlineProfile::OutlineProfile(std::vector<Point> points, Method method) : m_poi
         const std::size_t n = m_points.size();
         const double width = m_extent.Width();
         const double height = m_extent.Height();
-        ix.left = m_extent.left;
         ix.bottom = m_extent.bottom;
         ix.margin = 1e-9 * (width + height + 1.0);
 
-        // About one cell for two points, shaped like the extent.
-        const double cellsWanted = std::max(1.0, static_cast<double>(n) / 2.0);
-        const double aspect = height > 0.0 && width > 0.0 ? width / height : 1.0;
-        std::size_t columns = width > 0.0 ? static_cast<std::size_t>(std::ceil(std::sqrt(cellsWanted * aspect))) : 1;
-        std::size_t rows = height > 0.0 ? static_cast<std::size_t>(std::ceil(cellsWanted / static_cast<double>(columns))) : 1;
-        const auto cellSpan = [&](std::size_t e) {
-            const Point a = m_points[e];
-            const Point b = m_points[e + 1];
-            const std::size_t c0 = Slot(std::min(a.x, b.x), ix.left, ix.cellWidth, ix.columns);
-            const std::size_t c1 = Slot(std::max(a.x, b.x), ix.left, ix.cellWidth, ix.columns);
-            const std::size_t r0 = Slot(std::min(a.y, b.y), ix.bottom, ix.cellHeight, ix.rows);
-            const std::size_t r1 = Slot(std::max(a.y, b.y), ix.bottom, ix.cellHeight, ix.rows);
-            return std::array<std::size_t, 4>{c0, c1, r0, r1};
-        };
-        for (;;) {
-            ix.columns = std::max<std::size_t>(columns, 1);
-            ix.rows = std::max<std::size_t>(rows, 1);
-            ix.cellWidth = width > 0.0 ? width / static_cast<double>(ix.columns) : 1.0;
-            ix.cellHeight = height > 0.0 ? height / static_cast<double>(ix.rows) : 1.0;
-            std::size_t entries = 0;
-            for (std::size_t e = 0; e + 1 < n; ++e) {
-                const auto [c0, c1, r0, r1] = cellSpan(e);
-                entries += (c1 - c0 + 1) * (r1 - r0 + 1);
+        // Halves of halves down to a few edges, each with the box of its points.
+        const auto build = [&](auto& self, std::uint32_t first, std::uint32_t last) -> std::int32_t {
+            const auto at = static_cast<std::int32_t>(ix.runs.size());
+            ix.runs.push_back({});
+            EdgeIndex::Run run;
+            run.first = first;
+            run.last = last;
+            if (last - first > kEdgesPerLeaf) {
+                const std::uint32_t middle = first + (last - first) / 2;
+                run.low = self(self, first, middle);
+                run.high = self(self, middle, last);
+                const Bounds& a = ix.runs[static_cast<std::size_t>(run.low)].box;
+                const Bounds& b = ix.runs[static_cast<std::size_t>(run.high)].box;
+                run.box = {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
+                           std::max(a.top, b.top)};
+            } else {
+                run.box = {m_points[first].x, m_points[first].y, m_points[first].x, m_points[first].y};
+                for (std::uint32_t k = first + 1; k <= last; ++k) {
+                    const Point& q = m_points[k];
+                    run.box = {std::min(run.box.left, q.x), std::min(run.box.bottom, q.y), std::max(run.box.right, q.x),
+                               std::max(run.box.top, q.y)};
+                }
             }
-            if (entries <= kEntriesPerPoint * n || (ix.columns == 1 && ix.rows == 1))
-                break;
-            columns = (ix.columns + 1) / 2;
-            rows = (ix.rows + 1) / 2;
-        }
-        // An edge in every cell of its box: one list per cell, row by row.
-        Buckets& cells = ix.cells;
-        cells.start.assign(ix.columns * ix.rows + 1, 0);
-        for (std::size_t e = 0; e + 1 < n; ++e) {
-            const auto [c0, c1, r0, r1] = cellSpan(e);
-            for (std::size_t r = r0; r <= r1; ++r)
-                for (std::size_t c = c0; c <= c1; ++c)
-                    ++cells.start[r * ix.columns + c + 1];
-        }
-        std::partial_sum(cells.start.begin(), cells.start.end(), cells.start.begin());
-        cells.entries.resize(cells.start.back());
-        std::vector<std::uint32_t> next(cells.start.begin(), cells.start.end() - 1);
-        for (std::size_t e = 0; e + 1 < n; ++e) {
-            const auto [c0, c1, r0, r1] = cellSpan(e);
-            for (std::size_t r = r0; r <= r1; ++r)
-                for (std::size_t c = c0; c <= c1; ++c)
-                    cells.entries[next[r * ix.columns + c]++] = static_cast<std::uint32_t>(e);
-        }
+            ix.runs[static_cast<std::size_t>(at)] = run;
+            return at;
+        };
+        ix.runs.reserve(2 * (n / kEdgesPerLeaf + 1));
+        build(build, 0, static_cast<std::uint32_t>(n - 1));
 
         // Bands: about one for four points, fewer where tall edges would sit in too many.
         std::size_t bands = height > 0.0 ? std::max<std::size_t>(1, n / 4) : 1;
+        // A level edge crosses no horizontal line (it never has one end above and one not), so
+        // it sits in no band: a long flat top or bottom would otherwise fill one.
         const auto bandSpan = [&](std::size_t e) {
             const Point a = m_points[e];
             const Point b = m_points[e == 0 ? n - 1 : e - 1];
+            if (a.y == b.y)
+                return std::pair<std::size_t, std::size_t>(1, 0);
             return std::pair(Slot(std::min(a.y, b.y), ix.bottom, ix.bandHeight, ix.bands),
                              Slot(std::max(a.y, b.y), ix.bottom, ix.bandHeight, ix.bands));
         };
@@ -379,48 +389,35 @@ bool OutlineProfile::Inside(Point p) const
 
 double OutlineProfile::DistanceToEdges(Point p) const
 {
-    if (!m_index || !(p.x >= m_extent.left && p.x <= m_extent.right && p.y >= m_extent.bottom && p.y <= m_extent.top))
+    if (!m_index || !std::isfinite(p.x) || !std::isfinite(p.y))
         return PlainDistance(p);
-    // Rings of cells around the point's own, until no edge outside them can be nearer than the
-    // nearest found.
+    // The runs in the order of their boxes' distance, until the nearest box left lies farther
+    // than the nearest edge found: no edge in it, or in any run after it, can be nearer.
     const EdgeIndex& ix = *m_index;
-    const auto column = static_cast<std::ptrdiff_t>(Slot(p.x, ix.left, ix.cellWidth, ix.columns));
-    const auto row = static_cast<std::ptrdiff_t>(Slot(p.y, ix.bottom, ix.cellHeight, ix.rows));
-    const auto columns = static_cast<std::ptrdiff_t>(ix.columns);
-    const auto rows = static_cast<std::ptrdiff_t>(ix.rows);
     double nearest = std::numeric_limits<double>::infinity();
-    const auto visit = [&](std::ptrdiff_t c, std::ptrdiff_t r) {
-        if (c < 0 || r < 0 || c >= columns || r >= rows)
-            return;
-        for (const std::uint32_t e : ix.cells.List(static_cast<std::size_t>(r * columns + c)))
-            nearest = std::min(nearest, EdgeDistance(m_points[e], m_points[e + 1], p));
-    };
-    for (std::ptrdiff_t ring = 0;; ++ring) {
-        if (ring == 0) {
-            visit(column, row);
-        } else {
-            for (std::ptrdiff_t c = column - ring; c <= column + ring; ++c) {
-                visit(c, row - ring);
-                visit(c, row + ring);
+    using Pending = std::pair<double, std::int32_t>;  // box distance, run
+    std::priority_queue<Pending, std::vector<Pending>, std::greater<>> pending;
+    pending.emplace(BoxDistance(ix.runs.front().box, p), 0);
+    while (!pending.empty()) {
+        const auto [distance, at] = pending.top();
+        pending.pop();
+        if (distance - ix.margin > nearest)
+            break;
+        const EdgeIndex::Run& run = ix.runs[static_cast<std::size_t>(at)];
+        if (run.low < 0) {
+            for (std::uint32_t e = run.first; e < run.last; ++e) {
+                // The square tells an edge clearly farther than the nearest without the root.
+                const Point offset = EdgeOffset(m_points[e], m_points[e + 1], p);
+                if (offset.x * offset.x + offset.y * offset.y > nearest * nearest * (1.0 + 1e-9))
+                    continue;
+                nearest = std::min(nearest, std::hypot(offset.x, offset.y));
             }
-            for (std::ptrdiff_t r = row - ring + 1; r <= row + ring - 1; ++r) {
-                visit(column - ring, r);
-                visit(column + ring, r);
-            }
+            continue;
         }
-        // Every edge not yet seen lies wholly outside the block of cells seen so far.
-        double bound = std::numeric_limits<double>::infinity();
-        if (column - ring > 0)
-            bound = std::min(bound, p.x - (ix.left + static_cast<double>(column - ring) * ix.cellWidth));
-        if (column + ring + 1 < columns)
-            bound = std::min(bound, ix.left + static_cast<double>(column + ring + 1) * ix.cellWidth - p.x);
-        if (row - ring > 0)
-            bound = std::min(bound, p.y - (ix.bottom + static_cast<double>(row - ring) * ix.cellHeight));
-        if (row + ring + 1 < rows)
-            bound = std::min(bound, ix.bottom + static_cast<double>(row + ring + 1) * ix.cellHeight - p.y);
-        if (!std::isfinite(bound) || nearest < bound - ix.margin)
-            return nearest;
+        for (const std::int32_t half : {run.low, run.high})
+            pending.emplace(BoxDistance(ix.runs[static_cast<std::size_t>(half)].box, p), half);
     }
+    return nearest;
 }
 
 SharedOutline::SharedOutline(std::vector<OutlinePoint> points, OutlineProfile::Method method)

@@ -57,8 +57,9 @@ struct WebLimits {
 
 class OutlineProfile {
 public:
-    // Plain: every query looks at every edge (what few points need). Indexed: the edges are
-    // sorted into cells and bands first. Automatic takes the index from a few dozen points on.
+    // Plain: every query looks at every edge (what few points need). Indexed: the edges are put
+    // into boxed runs and horizontal bands first. Automatic takes the index from a few dozen
+    // points on.
     enum class Method { Automatic, Plain, Indexed };
 
     explicit OutlineProfile(std::vector<Point> points, Method method = Method::Automatic);
