@@ -192,20 +192,29 @@ int TextTable::Latin1Width(QStringView text) const
     return shell::TextWidth(latin1, m_advances);
 }
 
+int TextTable::LeastOf(const QString& text, bool byWord) const
+{
+    Shaped& shaped = ShapedText(text);
+    int& width = byWord ? shaped.widestWord : shaped.least;
+    if (width >= 0)
+        return width;
+    width = 0;
+    if (!byWord)
+        width = Latin1Width(text);
+    else
+        for (const QStringView word : QStringView(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, Latin1Width(word));
+    return width;
+}
+
 int TextTable::LeastWidth() const
 {
     if (m_least >= 0)
         return m_least;
     const auto widest = [&](const std::vector<Line>& lines, bool byWord) {
         int width = 0;
-        for (const Line& line : lines) {
-            if (!byWord) {
-                width = std::max(width, Latin1Width(line.text));
-                continue;
-            }
-            for (const QStringView word : QStringView(line.text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                width = std::max(width, Latin1Width(word));
-        }
+        for (const Line& line : lines)
+            width = std::max(width, LeastOf(line.text, byWord));
         return width;
     };
     int least = 0;

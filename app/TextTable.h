@@ -82,11 +82,15 @@ private:
     struct Shaped {
         std::unique_ptr<QTextLayout> layout;
         int advance = -1;  // -1 until measured
+        int least = -1;        // of the whole text on one line from the Latin-1 advances; -1 until measured
+        int widestWord = -1;   // of its longest word, the same way
         std::vector<std::pair<int, int>> heights;  // text width -> wrapped height
         int wrappedAt = -1;
     };
     Shaped& ShapedText(const QString& text) const;
     int Advance(const QString& text) const;
+    // The least width of `text` on one line, or of its longest word (LeastWidth's measures).
+    int LeastOf(const QString& text, bool byWord) const;
     // The height of `text` wrapped at `width`; laid out at that width when `wrap` is set.
     int WrappedHeight(const QString& text, int width, bool wrap) const;
     // The width of a Latin-1 text in this table's font from the advances of its characters,
