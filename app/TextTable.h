@@ -1,10 +1,12 @@
 #pragma once
 // A light table of plain text drawn row by row with QPainter: the picture panel's summary
-// numbers and its advisory checks. A rich-text label lays a whole text document out again for
-// every size hint it is asked for and for every new text; this keeps each text shaped once in
-// its font, with its width and its wrapped height at the few widths asked about, for as long as
-// the rows hold it: a new set of rows shapes only its new texts (a typed code changes a finding
-// or two), and one equal to the shown set costs nothing at all.
+// numbers and its advisory checks, as the core's tables (section/Tables.h) give them. A
+// rich-text label lays a whole text document out again for every size hint it is asked for and
+// for every new text; this keeps each text shaped once in its font, with its width and its
+// wrapped height at the few widths asked about, for as long as the rows hold it: a new set of
+// rows shapes only its new texts (a typed code changes a finding or two), and one equal to the
+// shown set costs nothing at all.
+#include "section/Tables.h"
 #include "shell/Screen.h"
 
 #include <QString>
@@ -46,7 +48,10 @@ public:
     void SetHeading(QString title, QString note);
     // Shows these rows; rows equal to the shown ones cost nothing.
     void SetRows(std::vector<Row> rows);
+    // Shows a table of the core: its title and note as the heading, its rows with their tones.
+    void SetTable(const section::Table& table);
     const std::vector<Row>& Rows() const { return m_rows; }
+    QString Heading() const { return m_headingTitle + m_headingNote; }
     // The text shown: the heading, then a row a line with its columns separated by a tab.
     QString text() const;
 

@@ -1,6 +1,8 @@
 // The shared ground of the advisory checks: strands, span, development length and the web.
 #include "section/CheckContext.h"
 
+#include "section/OutlineSlices.h"
+
 #include "framework/Numbers.h"
 #include "results/SectionGeometry.h"
 
@@ -43,23 +45,39 @@ CheckContext::CheckContext(const SectionInput& in, const CheckSettings& set)
         if (strand.kind == CTendraDoc::kDrapedKind)
             strand.atEnd.y = input.beamHeight
                              - results::DrapedEndDepth(depths, drapedIndex[static_cast<std::size_t>(mark.row)]);
+        // A group of length 0 debonds nothing: its strands are bonded for every rule, the summary
+        // and shield.dat alike.
+        if (strand.kind < CTendraDoc::kStraightKind) {
+            const double length = input.debondLength[static_cast<std::size_t>(strand.kind)];
+            strand.debonded = length > 0.0;
+            if (!strand.debonded && std::find(zeroLengthGroups.begin(), zeroLengthGroups.end(), strand.kind)
+                                        == zeroLengthGroups.end())
+                zeroLengthGroups.push_back(strand.kind);
+        }
         if (strand.Debonded())
             ++debonded;
         strands.push_back(strand);
     }
 
+    std::sort(zeroLengthGroups.begin(), zeroLengthGroups.end());
+
     const bool bearings = settings.span == SpanBasis::BetweenBearings;
-    const double bearing = settings.bearingDistance * (input.usUnits ? 1.0 : kMetresPerFoot);
-    span = bearings ? input.beamLength - 2.0 * bearing : input.beamLength;
-    spanText = bearings ? "between bearings (" + Length(bearing) + " in from each end)" : "the beam length";
+    span = bearings ? input.beamLength - 2.0 * input.bearingDistance : input.beamLength;
+    spanText = bearings ? "between bearings (" + Length(input.bearingDistance) + " in from each end, the form's bearing distance)"
+                        : "the beam length";
 
     if (diameter > 0.0) {
         const double inches = kDebondedKappa * (settings.fps - 2.0 / 3.0 * settings.fpe)
                               * StrandDiameter(input.strandType, true);
         developmentLength = input.usUnits ? inches / 12.0 : inches * kMillimetresPerInch / 1000.0;
     }
-    if (!geometry.schematic)
-        web = geometry.profile->Web();
+    if (!geometry.schematic) {
+        // Worked out once per outline, with its profile.
+        const SliceFacts& facts = geometry.profile->Facts();
+        web = facts.web;
+        bottomFlange = facts.bottomFlange;
+        webs = facts.webs;
+    }
 }
 
 std::string CheckContext::Length(double value) const

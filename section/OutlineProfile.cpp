@@ -2,6 +2,7 @@
 #include "section/OutlineProfile.h"
 
 #include "results/SectionGeometry.h"
+#include "section/OutlineSlices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,22 +271,18 @@ OutlineProfile::OutlineProfile(std::vector<Point> points, Method method) : m_poi
         m_index = std::move(index);
     }
 
-    // The web as the narrowest slice in one piece, the flange as the widest slice. The width
-    // changes linearly between the heights of the points, so slices just above and below each
-    // suffice.
-    double flange = 0.0;
-    ForEachSlice([&](double, std::span<const double> xs) {
+    // The slices with solid parts: an even number of crossings, two at least.
+    OutlineSlice slice;
+    ForEachSlice([&](double y, std::span<const double> xs) {
         if (xs.size() < 2 || xs.size() % 2 != 0)
             return;
-        double width = 0.0;
+        slice.y = y;
+        slice.parts.clear();
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-            width += xs[i + 1] - xs[i];
-        flange = std::max(flange, width);
-        if (xs.size() == 2 && (!m_web || width < m_web->webWidth))
-            m_web = WebLimits{xs[0], xs[1], width, 0.0};
+            slice.parts.push_back({xs[i], xs[i + 1]});
+        m_facts.Add(slice);
     });
-    if (m_web)
-        m_web->flangeWidth = flange;
+    m_facts.Finish();
 }
 
 OutlineProfile::~OutlineProfile() = default;

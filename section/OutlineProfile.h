@@ -47,12 +47,56 @@ struct PolygonProperties {
 };
 std::optional<PolygonProperties> PolygonSection(const std::vector<Point>& polygon);
 
-// The narrowest horizontal slice of the outline (the web) and the widest (a flange), in ft or m.
+// The narrowest horizontal slice of the outline in one piece (the web) and the widest slice (a
+// flange), in ft or m.
 struct WebLimits {
     double left = 0.0;
     double right = 0.0;
     double webWidth = 0.0;
     double flangeWidth = 0.0;
+};
+
+// One solid stretch of a horizontal slice through the outline, from left to right.
+struct SlicePart {
+    double left = 0.0;
+    double right = 0.0;
+    double Width() const { return right - left; }
+};
+
+// A horizontal slice through the outline: its solid parts, left to right.
+struct OutlineSlice {
+    double y = 0.0;
+    std::vector<SlicePart> parts;
+    double Width() const;
+};
+
+// The bottom flange: the bottom slice of the outline when it is one piece, and the height up to
+// which the outline keeps that full width (where the flange's taper or the web begins).
+struct BottomFlange {
+    double left = 0.0;
+    double right = 0.0;
+    double fullWidthTop = 0.0;
+    double Width() const { return right - left; }
+};
+
+// What the rules read from the slices of an outline, gathered slice by slice from the bottom up
+// (section/OutlineSlices.cpp): the web and the widest slice, the bottom flange, and the webs or
+// stems (the parts of the narrowest slice; none when no slice is narrower than the widest).
+class SliceFacts {
+public:
+    void Add(const OutlineSlice& slice);
+    void Finish();
+
+    std::optional<WebLimits> web;
+    std::optional<BottomFlange> bottomFlange;
+    std::vector<SlicePart> webs;
+
+private:
+    int m_slices = 0;
+    double m_flange = 0.0;     // the widest slice
+    bool m_flangeEnded = false;
+    double m_lastY = 0.0;
+    OutlineSlice m_narrowest;
 };
 
 class OutlineProfile {
@@ -72,8 +116,8 @@ public:
     const Bounds& Extent() const { return m_extent; }
     // Of the outline scaled to inches (US units) or millimetres.
     const std::optional<PolygonProperties>& Properties(bool usUnits) const { return m_properties[usUnits ? 1 : 0]; }
-    // With an outline whose narrowest slice is one piece.
-    const std::optional<WebLimits>& Web() const { return m_web; }
+    // What the rules read from its slices.
+    const SliceFacts& Facts() const { return m_facts; }
 
     // Whether `p` lies inside the closed polygon (even-odd, the last point joined to the first).
     bool Inside(Point p) const;
@@ -94,7 +138,7 @@ private:
     Method m_method;
     Bounds m_extent;
     std::array<std::optional<PolygonProperties>, 2> m_properties;  // metric, US
-    std::optional<WebLimits> m_web;
+    SliceFacts m_facts;
     std::unique_ptr<EdgeIndex> m_index;  // Indexed only
 };
 

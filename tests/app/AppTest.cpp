@@ -9,7 +9,7 @@
 #include "app/QtUi.h"
 #include "framework/ControlModel.h"
 #include "resources/ControlIds.h"
-#include "resources/Dialog101.h"
+#include "resources/FormDialog.h"
 #include "support/RunFiles.h"
 
 #include <QAction>
@@ -81,7 +81,7 @@ TEST(Window, PlacesTheFormInDialogUnitsOfItsFontAndFitsTheWindowToIt)
     auto run = AppFixture::OnExample(kTypeIV);
     ASSERT_TRUE(run->Start());
     FormWindow* form = run->App().Form();
-    const shell::DialogUnits units = DialogUnitsFor(form->font(), res::kDialog101);
+    const shell::DialogUnits units = DialogUnitsFor(form->font(), res::kFormDialog);
     const shell::PixelRect cell = units.ToPixels(169, 119, 11, 14);
     EXPECT_EQ(run->Control(kCell)->geometry(), QRect(cell.x, cell.y, cell.width, cell.height));
     const shell::PixelRect button = units.ToPixels(401, 246, 50, 14);
@@ -114,8 +114,8 @@ TEST(Window, ALargerFontGivesALargerFormOfTheSameLayout)
         QFont font = original;
         font.setPointSize(points);
         QApplication::setFont(font);
-        fw::ControlModel model(res::kDialog101);
-        FormWindow form(model, res::kDialog101, nullptr);
+        fw::ControlModel model(res::kFormDialog);
+        FormWindow form(model, res::kFormDialog, nullptr);
         sizes.push_back(form.size());
         cells.push_back(form.Control(ids::kBottomCover)->geometry());
     }
@@ -138,12 +138,15 @@ TEST(Window, MenuAndKeysComeFromTheResources)
     EXPECT_EQ(menus[1]->text().toStdString(), "&Edit");
     EXPECT_EQ(menus[3]->text().toStdString(), "&Help");
     EXPECT_EQ(MenuTexts(FileMenu(run->Frame())),
-              (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
-                                        "Export Section &Picture...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(MenuTexts(menus[1]->menu()), (std::vector<std::string>{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}));
+              (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
+                                        "Save &As...\tCtrl+Shift+S", "Export Section &Picture...", "-", "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(MenuTexts(menus[1]->menu()),
+              (std::vector<std::string>{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                                        "&Paste\tCtrl+V", "&Delete\tDel", "-", "Select &All\tCtrl+A"}));
+    EXPECT_EQ(MenuTexts(menus[2]->menu()), (std::vector<std::string>{"&Section Picture", "&Larger Section Picture\tF11", "-", "Check &Settings..."}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), std::vector<std::string>{"&About tendra..."});
     EXPECT_EQ(run->Frame().Action(ids::kFileOpen)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    EXPECT_EQ(run->Frame().Action(ids::kFileSaveAs)->shortcut(), QKeySequence());
+    EXPECT_EQ(run->Frame().Action(ids::kFileSaveAs)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     for (const QAction* action : FileMenu(run->Frame())->actions()) {
         if (action->text() == "Recent File") {
             EXPECT_FALSE(action->isEnabled());
@@ -190,7 +193,7 @@ TEST(Window, CellsFirstShownLaterGetWidgetsInTheTemplatesTabOrder)
     ASSERT_GT(after.size(), before.size());
 
     std::vector<const QWidget*> created;  // every widget of the form, in the template's order
-    for (const fw::ControlTemplate& control : res::kDialog101.controls)
+    for (const fw::ControlTemplate& control : res::kFormDialog.controls)
         if (const QWidget* widget = run->Control(control.id); widget && !std::count(created.begin(), created.end(), widget))
             created.push_back(widget);
     for (int id : after) {
@@ -430,10 +433,7 @@ TEST(Window, FileDialogsStartInTheProgramFolderThenInTheFolderLastUsed)
     run->filePaths.push_back(jobs + "girder.inp");
     run->Command(ids::kFileSaveAs);
     run->Command(ids::kFileOpen);
-    QAction* exportAction = nullptr;
-    for (QAction* action : FileMenu(run->Frame())->actions())
-        if (action->objectName() == QStringLiteral("ExportSectionPicture"))
-            exportAction = action;
+    QAction* exportAction = run->Frame().Action(ids::kFileExportPicture);
     ASSERT_NE(exportAction, nullptr);
     exportAction->trigger();
     EXPECT_EQ(run->fileDialogFolders, (std::vector<std::string>{run->folder.Path(), run->folder.Path(), jobs, jobs}));

@@ -110,10 +110,15 @@ TEST(OutlineProfileTest, TheIndexedOutlineAnswersAsThePlainScan)
         ASSERT_EQ(indexed.Inside(p), plain.Inside(p)) << p.x << " " << p.y;
         ASSERT_EQ(indexed.DistanceToEdges(p), plain.DistanceToEdges(p)) << p.x << " " << p.y;
     }
-    ASSERT_TRUE(plain.Web().has_value());
-    EXPECT_EQ(indexed.Web()->left, plain.Web()->left);
-    EXPECT_EQ(indexed.Web()->webWidth, plain.Web()->webWidth);
-    EXPECT_EQ(indexed.Web()->flangeWidth, plain.Web()->flangeWidth);
+    const section::SliceFacts& slices = plain.Facts();
+    ASSERT_TRUE(slices.web.has_value() && slices.bottomFlange.has_value());
+    EXPECT_EQ(indexed.Facts().web->left, slices.web->left);
+    EXPECT_EQ(indexed.Facts().web->webWidth, slices.web->webWidth);
+    EXPECT_EQ(indexed.Facts().web->flangeWidth, slices.web->flangeWidth);
+    EXPECT_EQ(indexed.Facts().bottomFlange->fullWidthTop, slices.bottomFlange->fullWidthTop);
+    ASSERT_EQ(indexed.Facts().webs.size(), slices.webs.size());
+    for (std::size_t i = 0; i < slices.webs.size(); ++i)
+        EXPECT_EQ(indexed.Facts().webs[i].left, slices.webs[i].left);
 }
 
 } // namespace
