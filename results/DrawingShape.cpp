@@ -29,10 +29,13 @@ void CTendraDoc::WriteDrawingShape()
     const results::OutlinePlacement placement = results::NormaliseOutline(m_outline);
     const double shift = results::OutlineShift(placement);
 
-    results::WriteTextMode(*file, "shapecoords\n");
+    // The outline's lines in one piece: up to a million points, each written once.
+    std::string shape = "shapecoords\n";
+    shape.reserve(shape.size() + 28 * m_outline.size() + 16);
     for (const OutlinePoint& point : m_outline)
-        results::WriteTextMode(*file, results::Fixed12(point.x) + " \n" + results::Fixed12(point.y + shift) + " \n");
-    results::WriteTextMode(*file, "shapecoordsend\n");
+        shape.append(results::Fixed12(point.x)).append(" \n").append(results::Fixed12(point.y + shift)).append(" \n");
+    shape += "shapecoordsend\n";
+    results::WriteTextMode(*file, shape);
 
     std::string area = "strandarea\n";
     area += results::RealLine(m_strandArea);
