@@ -12,7 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
-#include <QTextLayout>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -50,20 +50,6 @@ std::pair<int, int> TextWidths(int width)
 {
     const int left = static_cast<int>(width * kLeftShare);
     return {std::max(1, left - 2 * kPadding - 1), std::max(1, width - left - 2 * kPadding - 2)};
-}
-
-// Wraps a shaped text at `width` and returns its height.
-int WrapTo(QTextLayout& text, int width)
-{
-    qreal height = 0;
-    text.beginLayout();
-    for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    text.endLayout();
-    return static_cast<int>(std::ceil(height));
 }
 
 } // namespace
@@ -156,23 +142,51 @@ int TextTable::Advance(const QString& text) const
     return shaped.advance;
 }
 
-int TextTable::WrappedHeight(const QString& text, int width, bool wrap) const
+const std::vector<QStringView>& TextTable::LinesAt(const QString& text, int width) const
 {
     Shaped& shaped = ShapedText(text);
-    const auto known = std::find_if(shaped.heights.begin(), shaped.heights.end(),
-                                    [&](const std::pair<int, int>& h) { return h.first == width; });
-    if (known != shaped.heights.end() && (!wrap || shaped.wrappedAt == width))
-        return known->second;
-    if (!shaped.layout)
-        shaped.layout = std::make_unique<QTextLayout>(text, font());
-    const int height = WrapTo(*shaped.layout, width);
-    shaped.wrappedAt = width;
-    if (known == shaped.heights.end()) {
-        if (shaped.heights.size() >= kWidthsKept)
-            shaped.heights.erase(shaped.heights.begin());
-        shaped.heights.emplace_back(width, height);
+    for (const auto& [at, lines] : shaped.breaks)
+        if (at == width)
+            return lines;
+    if (shaped.breaks.size() >= kWidthsKept)
+        shaped.breaks.erase(shaped.breaks.begin());
+    // Greedy at the spaces, as a line of text breaks: as many words as fit, the spaces at a break
+    // hanging past the line's end. A word wider than the line (the table is never that narrow)
+    // gets a line of its own.
+    // The lines are views of the table's own copy of the text, which lives as long as they do.
+    std::vector<QStringView> lines;
+    const QStringView all(m_shaped.find(text)->first);
+    const int room = width;  // pixels, as Latin1Width measures
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = start;  // the end of the words that fit so far
+        qsizetype at = start;
+        while (at < all.size()) {
+            qsizetype wordEnd = all.indexOf(QLatin1Char(' '), at);
+            if (wordEnd < 0)
+                wordEnd = all.size();
+            if (end > start && Latin1Width(all.mid(start, wordEnd - start)) > room)
+                break;
+            end = wordEnd;
+            at = wordEnd;
+            while (at < all.size() && all[at] == QLatin1Char(' '))
+                ++at;
+            if (end == start)  // leading spaces only so far
+                end = at;
+        }
+        lines.push_back(all.mid(start, end - start));
+        start = at;
     }
-    return height;
+    if (lines.empty())
+        lines.push_back(all);
+    shaped.breaks.emplace_back(width, std::move(lines));
+    return shaped.breaks.back().second;
+}
+
+int TextTable::WrappedHeight(const QString& text, int width) const
+{
+    const std::size_t lines = LinesAt(text, width).size();
+    return static_cast<int>(std::ceil(static_cast<double>(lines) * QFontMetricsF(font()).height()));
 }
 
 QSize TextTable::NaturalSize() const
@@ -274,7 +288,7 @@ const TextTable::GridLayout& TextTable::LayoutAt(int width) const
     const auto measure = [&](const std::vector<Line>& lines, int textWidth) {
         int height = 0;
         for (const Line& line : lines) {
-            const int h = WrappedHeight(line.text, textWidth, false);
+            const int h = WrappedHeight(line.text, textWidth);
             layout.lineHeights.push_back(h);
             height += h;
         }
@@ -373,10 +387,22 @@ void TextTable::paintEvent(QPaintEvent* event)
         for (const Line& text : lines) {
             const int h = layout.lineHeights[line++];
             if (shown) {
-                // Its lines as wrapped at this width, laid out again only when they were not.
-                WrappedHeight(text.text, textWidth, true);
+                // Its lines as they break at this width, shaped once for it.
+                Shaped& shaped = ShapedText(text.text);
+                if (shaped.drawnAt != textWidth) {
+                    shaped.drawn.clear();
+                    for (const QStringView piece : LinesAt(text.text, textWidth)) {
+                        QStaticText staticText(piece.toString());
+                        staticText.setTextFormat(Qt::PlainText);
+                        staticText.setPerformanceHint(QStaticText::AggressiveCaching);
+                        shaped.drawn.push_back(std::move(staticText));
+                    }
+                    shaped.drawnAt = textWidth;
+                }
                 painter.setPen(ColourOf(text.style, palette()));
-                ShapedText(text.text).layout->draw(&painter, QPointF(x, at));
+                const double lineHeight = QFontMetricsF(font()).height();
+                for (std::size_t k = 0; k < shaped.drawn.size(); ++k)
+                    painter.drawStaticText(QPointF(x, at + static_cast<double>(k) * lineHeight), shaped.drawn[k]);
             }
             at += h;
         }

@@ -9,6 +9,7 @@
 #include "section/Tables.h"
 #include "shell/Screen.h"
 
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -19,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-class QTextLayout;
 
 class TextTable : public QWidget {
 public:
@@ -81,23 +81,26 @@ private:
     // Numbers: whether the values go under their labels at this width.
     bool Stacked(int width) const { return width < NaturalSize().width(); }
     const GridLayout& LayoutAt(int width) const;
-    // A text as this table shapes it in its font, kept while the rows hold it: its width on one
-    // line, its height wrapped at each text width asked about, and the width its lines are laid
-    // out at now (wrapping at another width lays out its lines again, without shaping again).
+    // A text as this table measures it in its font, kept while the rows hold it: its width on
+    // one line, where it breaks at each text width asked about (found from the advances of its
+    // characters, with no shaping), and its lines shaped for drawing at the width drawn last.
+    // Only the lines a paint reaches are ever shaped.
     struct Shaped {
-        std::unique_ptr<QTextLayout> layout;
         int advance = -1;  // -1 until measured
         int least = -1;        // of the whole text on one line from the Latin-1 advances; -1 until measured
         int widestWord = -1;   // of its longest word, the same way
-        std::vector<std::pair<int, int>> heights;  // text width -> wrapped height
-        int wrappedAt = -1;
+        std::vector<std::pair<int, std::vector<QStringView>>> breaks;  // text width -> its lines
+        int drawnAt = -1;  // the text width of `drawn`
+        std::vector<QStaticText> drawn;
     };
     Shaped& ShapedText(const QString& text) const;
     int Advance(const QString& text) const;
     // The least width of `text` on one line, or of its longest word (LeastWidth's measures).
     int LeastOf(const QString& text, bool byWord) const;
-    // The height of `text` wrapped at `width`; laid out at that width when `wrap` is set.
-    int WrappedHeight(const QString& text, int width, bool wrap) const;
+    // The lines of `text` wrapped at `width`, at its spaces.
+    const std::vector<QStringView>& LinesAt(const QString& text, int width) const;
+    // The height of `text` wrapped at `width`.
+    int WrappedHeight(const QString& text, int width) const;
     // The width of a Latin-1 text in this table's font from the advances of its characters,
     // each measured once: a word's width without shaping it.
     int Latin1Width(QStringView text) const;
