@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -68,6 +69,9 @@ public:
         } else {
             bench::WriteHandOver(m_folder, handOver);
         }
+        // A message box (no coord.dat for the custom grid) is answered at once: a modal loop would
+        // wait for ever.
+        m_app.Ui().SetDialogRunner([](QDialog&) { return static_cast<int>(QMessageBox::Yes); });
         m_app.InitInstance(m_folder.Path(), std::nullopt);
         CTendraView& view = m_app.Session().View();
         if (beam == Beam::Kib120)
