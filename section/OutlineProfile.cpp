@@ -46,31 +46,6 @@ bool CrossesRight(Point a, Point b, Point p)
 // Where a horizontal line at `y` crosses the edge from `a` to `b`.
 double CrossingX(Point a, Point b, double y) { return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y); }
 
-// The slice heights in the order the web is looked for: below and above each point height.
-std::vector<double> SliceHeights(const std::vector<Point>& points)
-{
-    std::vector<double> ys;
-    if (points.size() < 4)
-        return ys;
-    std::vector<double> heights;
-    heights.reserve(points.size());
-    for (const Point& p : points)
-        heights.push_back(p.y);
-    std::sort(heights.begin(), heights.end());
-    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    const double bottom = heights.front();
-    const double top = heights.back();
-    const double step = 1e-6 * (top - bottom);
-    if (!(step > 0.0))
-        return ys;
-    ys.reserve(2 * heights.size());
-    for (const double h : heights)
-        for (const double y : {h - step, h + step})
-            if (!(y <= bottom || y >= top))
-                ys.push_back(y);
-    return ys;
-}
-
 // A table of lists in one block: list k holds entries[start[k] .. start[k + 1]).
 struct Buckets {
     std::vector<std::uint32_t> start;
@@ -113,6 +88,30 @@ std::size_t Slot(double value, double origin, double size, std::size_t count)
 }
 
 } // namespace
+
+std::vector<double> SliceHeights(const std::vector<Point>& points)
+{
+    std::vector<double> ys;
+    if (points.size() < 4)
+        return ys;
+    std::vector<double> heights;
+    heights.reserve(points.size());
+    for (const Point& p : points)
+        heights.push_back(p.y);
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    const double bottom = heights.front();
+    const double top = heights.back();
+    const double step = 1e-6 * (top - bottom);
+    if (!(step > 0.0))
+        return ys;
+    ys.reserve(2 * heights.size());
+    for (const double h : heights)
+        for (const double y : {h - step, h + step})
+            if (!(y <= bottom || y >= top))
+                ys.push_back(y);
+    return ys;
+}
 
 std::optional<PolygonProperties> PolygonSection(const std::vector<Point>& polygon)
 {
@@ -295,17 +294,8 @@ void OutlineProfile::ForEachSlice(const std::function<void(double y, std::span<c
     const std::size_t edges = m_points.size() - 1;  // edge e joins points e and e + 1
     std::vector<double> xs;
     if (m_method == Method::Plain) {
-        for (const double y : ys) {
-            xs.clear();
-            for (std::size_t e = 0; e < edges; ++e) {
-                const Point& a = m_points[e];
-                const Point& b = m_points[e + 1];
-                if ((a.y <= y) != (b.y <= y))
-                    xs.push_back(CrossingX(a, b, y));
-            }
-            std::sort(xs.begin(), xs.end());
-            visit(y, xs);
-        }
+        for (const double y : ys)
+            visit(y, Crossings(m_points, y));
         return;
     }
 

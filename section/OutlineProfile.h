@@ -38,6 +38,11 @@ struct Bounds {
     double Height() const { return top - bottom; }
 };
 
+// The heights a horizontal slice through the outline is taken at, in their order: just below and
+// just above each height of a point (the width changes linearly between them), strictly inside
+// the outline's height; none for fewer than four points.
+std::vector<double> SliceHeights(const std::vector<Point>& points);
+
 // Area, centroid height and moment of inertia about the horizontal centroidal axis of a closed
 // polygon, in the units of its coordinates; nothing for fewer than three points or no area.
 struct PolygonProperties {

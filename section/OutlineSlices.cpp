@@ -29,30 +29,15 @@ double OutlineSlice::Width() const
 std::vector<OutlineSlice> SlicesOf(const std::vector<Point>& outline)
 {
     std::vector<OutlineSlice> slices;
-    if (outline.size() < 4)
-        return slices;
-    std::vector<double> heights;
-    for (const Point& p : outline)
-        heights.push_back(p.y);
-    std::sort(heights.begin(), heights.end());
-    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    const double bottom = heights.front();
-    const double top = heights.back();
-    const double step = 1e-6 * (top - bottom);
-    if (!(step > 0.0))
-        return slices;
-    for (const double h : heights)
-        for (const double y : {h - step, h + step}) {
-            if (y <= bottom || y >= top)
-                continue;
-            const std::vector<double> xs = Crossings(outline, y);
-            if (xs.size() < 2 || xs.size() % 2 != 0)
-                continue;
-            OutlineSlice slice{y, {}};
-            for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-                slice.parts.push_back({xs[i], xs[i + 1]});
-            slices.push_back(std::move(slice));
-        }
+    for (const double y : SliceHeights(outline)) {
+        const std::vector<double> xs = Crossings(outline, y);
+        if (xs.size() < 2 || xs.size() % 2 != 0)
+            continue;
+        OutlineSlice slice{y, {}};
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
+            slice.parts.push_back({xs[i], xs[i + 1]});
+        slices.push_back(std::move(slice));
+    }
     return slices;
 }
 

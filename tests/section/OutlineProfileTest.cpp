@@ -2,6 +2,7 @@
 // edge: the checks, the summary and the point queries must come out the same to the last bit.
 #include "section/OutlineProfile.h"
 #include "section/SectionChecks.h"
+#include "section/OutlineSlices.h"
 #include "section/SectionSummary.h"
 
 #include "form/TendraView.h"
@@ -110,7 +111,7 @@ TEST(OutlineProfileTest, TheIndexedOutlineAnswersAsThePlainScan)
         ASSERT_EQ(indexed.Inside(p), plain.Inside(p)) << p.x << " " << p.y;
         ASSERT_EQ(indexed.DistanceToEdges(p), plain.DistanceToEdges(p)) << p.x << " " << p.y;
     }
-    const section::SliceFacts& slices = plain.Facts();
+    const section::SliceFacts slices = section::FactsOf(plain.Points());  // slice by slice, every edge
     ASSERT_TRUE(slices.web.has_value() && slices.bottomFlange.has_value());
     EXPECT_EQ(indexed.Facts().web->left, slices.web->left);
     EXPECT_EQ(indexed.Facts().web->webWidth, slices.web->webWidth);
