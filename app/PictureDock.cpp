@@ -11,9 +11,7 @@
 #include "section/ExportSheet.h"
 
 #include <QAction>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -93,7 +91,7 @@ void PictureDock::Export()
         m_panel->Refresh(m_view);
     m_stale = false;
     const CTendraDoc& doc = m_view.GetDocument();
-    const std::string title = section::SheetTitle(m_panel->Input().beamType, m_view.m_beamTypeName, doc.GetTitle());
+    const std::string title = section::SheetTitle(m_panel->Input().beamType, m_view.Form().m_beamTypeName, doc.GetTitle());
     OnExportSectionPicture(m_ui, m_panel->Input(), m_panel->CheckSettings(), title);
 }
 

@@ -283,8 +283,7 @@ TEST(BadLayoutFiles, ShowOneMessageKeepTheFileAndNeverReadBeyondIt)
         // A layout that was not restored is kept before the run replaces it, and the engineer told.
         EXPECT_EQ(program.doc->HasUnrestoredLayout(), !c.restored);
         program.ui.Clear();
-        program.doc->WriteResultFiles();
-        program.doc->WriteDrawingShape();
+        program.doc->WriteAllResultFiles();
         EXPECT_EQ(program.ui.messages.size(), c.restored ? 0u : 1u);
         EXPECT_EQ(folder.Exists("input.inp.kept"), !c.restored);
         if (!c.restored) {
@@ -410,7 +409,7 @@ TEST(BadLayoutFiles, ArchivesCutAtEveryItem)
             for (int column = 0; column < 14; ++column) {
                 if (!program.view->Controls().IsShown(ids::GridCellId(row, column)))
                     continue;
-                const std::string shown = program.view->Cell(row, column);
+                const std::string shown = program.view->Form().Cell(row, column);
                 const std::string written = section.substr(static_cast<std::size_t>((row - 1) * 86 + column * 3), 3);
                 if (shown.empty())
                     EXPECT_EQ(written, "12 ") << "row " << row << " column " << column;
