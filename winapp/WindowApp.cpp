@@ -101,7 +101,8 @@ private:
         AfterCommand();
     }
 
-    // Cut, Copy and Paste have no menu item: their keys act on the focused box.
+    // Cut, Copy and Paste have no menu item: their keys act on the focused box. A paste into a
+    // grid cell is the grid's when the core pastes the clipboard's text as a block.
     bool OnEditCommand(int id)
     {
         UINT message = 0;
@@ -113,9 +114,30 @@ private:
             message = WM_PASTE;
         else
             return false;
-        if (const HWND focus = ::GetFocus(); focus && m_form && ::GetParent(focus) == m_form->Window())
-            ::SendMessageW(focus, message, 0, 0);
+        const HWND focus = ::GetFocus();
+        if (!focus || !m_form || ::GetParent(focus) != m_form->Window())
+            return true;
+        int row = 0;
+        int column = 0;
+        if (message == WM_PASTE && ids::FindGridCell(::GetDlgCtrlID(focus), row, column) &&
+            m_session->View().PasteIntoSelection(Latin1FromWide(ClipboardText()), form::CellRange{row, row, column, column}))
+            return true;
+        ::SendMessageW(focus, message, 0, 0);
         return true;
+    }
+
+    std::wstring ClipboardText() const
+    {
+        std::wstring text;
+        if (!::OpenClipboard(m_frame->Window()))
+            return text;
+        if (const HANDLE data = ::GetClipboardData(CF_UNICODETEXT))
+            if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+                text = chars;
+                ::GlobalUnlock(data);
+            }
+        ::CloseClipboard();
+        return text;
     }
 
     // Dialog 100, modal over the main window; OK or Escape closes it.
