@@ -17,8 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Tests run under wine: ctest and gtest_discover_tests start them through it.
+# Tests run under wine: ctest and gtest_discover_tests start them through scripts/wine-run, which
+# runs a test once more only when wine itself failed it (never for a failed assertion).
 find_program(TENDRA_WINE NAMES wine64 wine)
 if(TENDRA_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TENDRA_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
 endif()
