@@ -14,6 +14,9 @@ constexpr WORD kEditClass = 0x0081;
 constexpr WORD kStaticClass = 0x0082;
 constexpr WORD kComboBoxClass = 0x0085;
 
+// The height in dialog units of a label of one line (a line is 8 units).
+constexpr int kOneLineHeight = 10;
+
 struct ItemKind {
     WORD windowClass;
     DWORD style;
@@ -85,6 +88,11 @@ std::vector<WORD> BuildDialogTemplate(const fw::DialogTemplate& dialog, bool chi
         AlignToDword(words);
         const ItemKind kind = KindOf(control.kind);
         DWORD itemStyle = WS_CHILD | kind.style;
+        // A label of one line is clipped at its edge rather than wrapped onto a line it has no
+        // room for, where its last word would vanish.
+        if (control.kind == fw::ControlKind::Static && control.height <= kOneLineHeight &&
+            control.text.find('\n') == std::string_view::npos)
+            itemStyle = (itemStyle & ~SS_TYPEMASK) | SS_LEFTNOWORDWRAP;
         if (control.visible)
             itemStyle |= WS_VISIBLE;
         if (!control.enabled)

@@ -216,9 +216,10 @@ void MainFrame::Place(Settings& settings)
         content = plan.window;
     }
     // The plan is the content's rectangle, menu bar included; the frame goes round it.
-    RECT rect{static_cast<LONG>(std::lround(content.x * scale)), static_cast<LONG>(std::lround(content.y * scale)),
+    RECT rect{static_cast<LONG>(std::lround(content.x * scale)),
+              static_cast<LONG>(std::lround((content.y + needs.menuHeight) * scale)),
               static_cast<LONG>(std::lround((content.x + content.width) * scale)),
-              static_cast<LONG>(std::lround((content.y + content.height - needs.menuHeight) * scale))};
+              static_cast<LONG>(std::lround((content.y + content.height) * scale))};
     ::AdjustWindowRectExForDpi(&rect, WS_OVERLAPPEDWINDOW, TRUE, 0, ::GetDpiForWindow(m_window));
     ::SetWindowPos(m_window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
