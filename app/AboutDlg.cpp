@@ -3,14 +3,14 @@
 #include "app/DialogWidgets.h"
 #include "app/TendraIcon.h"
 #include "resources/ControlIds.h"
-#include "resources/Dialog100.h"
+#include "resources/AboutDialog.h"
 
 #include <QApplication>
 #include <QPushButton>
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    const fw::DialogTemplate& dialog = res::kDialog100;
+    const fw::DialogTemplate& dialog = res::kAboutDialog;
     setWindowTitle(ControlText(dialog.caption));
     setWindowIcon(TendraIcon());
     setFont(QApplication::font());

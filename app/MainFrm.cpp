@@ -4,9 +4,9 @@
 #include "app/QtChild.h"
 #include "app/TextConversions.h"
 #include "framework/Numbers.h"
-#include "resources/Accelerators128.h"
+#include "resources/Accelerators.h"
 #include "resources/ControlIds.h"
-#include "resources/Menu128.h"
+#include "resources/MainMenu.h"
 #include "shell/RecentFileList.h"
 
 #include <QApplication>
@@ -238,7 +238,7 @@ void CMainFrame::Wire(QAction* action, int id)
 
 void CMainFrame::BuildMenu()
 {
-    for (const res::MenuPopup& popup : res::kMenu128.popups) {
+    for (const res::MenuPopup& popup : res::kMainMenu.popups) {
         QMenu* menu = menuBar()->addMenu(ControlText(popup.text));
         for (const res::MenuItem& item : popup.items) {
             if (item.IsSeparator()) {
@@ -260,7 +260,7 @@ void CMainFrame::BuildMenu()
 
 void CMainFrame::BuildAccelerators()
 {
-    for (const res::Accelerator& accelerator : res::kAccelerators128.entries) {
+    for (const res::Accelerator& accelerator : res::kAccelerators.entries) {
         const QKeySequence key = KeyOf(accelerator);
         if (key.isEmpty())
             continue;

@@ -10,7 +10,7 @@
 #include "app/QtChild.h"
 #include "app/TendraIcon.h"
 #include "resources/ControlIds.h"
-#include "resources/Dialog101.h"
+#include "resources/FormDialog.h"
 #include "shell/Screen.h"
 #include "shell/StandardStreams.h"
 
@@ -66,7 +66,7 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
         QApplication::setWindowIcon(TendraIcon());
     m_frame = std::make_unique<CMainFrame>([this](int id) { OnCommand(id); },
                                            [this] { return m_session->CanCloseFrame(); });
-    m_form = QtChild<FormWindow>(m_session->View().Controls(), res::kDialog101, [this](int id) { OnCommand(id); },
+    m_form = QtChild<FormWindow>(m_session->View().Controls(), res::kFormDialog, [this](int id) { OnCommand(id); },
                                  m_frame.get());
     m_frame->SetForm(m_form);
     m_form->AddWidgetHook([this](int, QWidget* widget) { m_frame->SendUndoKeysFrom(widget); });

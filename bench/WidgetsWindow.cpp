@@ -8,7 +8,7 @@
 //   tendra_widgets_window WIDTHxHEIGHT ID,ID,...
 #include "EndAfterFirstPaint.h"
 #include "app/DialogWidgets.h"
-#include "resources/Dialog101.h"
+#include "resources/FormDialog.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -47,12 +47,12 @@ int main(int argc, char* argv[])
 
     auto* form = new QWidget(&window);
     const shell::DialogUnits units = DialogUnitsOf(form->font());
-    for (const fw::ControlTemplate& control : res::kDialog101.controls) {
+    for (const fw::ControlTemplate& control : res::kFormDialog.controls) {
         const bool named = control.id >= 0 && shown.contains(control.id);
         if (named || (control.id < 0 && control.visible))
             CreateControlWidget(control, units, form)->setHidden(false);
     }
-    form->setFixedSize(units.X(res::kDialog101.width), units.Y(res::kDialog101.height));
+    form->setFixedSize(units.X(res::kFormDialog.width), units.Y(res::kFormDialog.height));
     auto* splitter = new QSplitter(Qt::Horizontal, &window);
     auto* formArea = new QScrollArea(splitter);
     formArea->setFrameShape(QFrame::NoFrame);

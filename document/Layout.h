@@ -48,7 +48,7 @@ struct Layout {
     int m_strandType = 0;
     int m_filledCount = 0;
     int m_drapedCount = 0;
-    int m_carriedInt = 0;
+    int m_archiveSpare = 0;          // kept by the archive from file to file; nothing reads it
     std::array<int, 10> m_debondGroupCount{};
     int m_rows = 0;                  // custom grid size
     int m_columns = 0;

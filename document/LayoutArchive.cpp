@@ -107,7 +107,7 @@ void StrandData(CTendraDoc& doc, RecordIo& io)
     io.Int(doc.m_strandType);
     io.Int(doc.m_filledCount);
     io.Int(doc.m_drapedCount);
-    io.Int(doc.m_carriedInt);
+    io.Int(doc.m_archiveSpare);
     io.Ints(doc.m_debondGroupCount);
 }
 

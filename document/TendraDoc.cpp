@@ -45,7 +45,7 @@ void CTendraDoc::ResetLayout()
     m_strandType = 0;
     m_filledCount = 0;
     m_drapedCount = 0;
-    m_carriedInt = 0;
+    m_archiveSpare = 0;
     m_debondGroupCount.fill(0);
     for (auto& column : m_grid)
         for (auto& cell : column)

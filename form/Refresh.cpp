@@ -91,7 +91,7 @@ void CTendraView::OnUpdate(fw::View*, long, void*)
 
     m_filledCount = doc.m_filledCount;
     m_drapedCount = doc.m_drapedCount;
-    m_carriedInt = doc.m_carriedInt;
+    m_archiveSpare = doc.m_archiveSpare;
     m_debondGroupCount = doc.m_debondGroupCount;
 
     if (templateClears)

@@ -1,9 +1,9 @@
 #include "form/TendraView.h"
 
-#include "resources/Dialog101.h"
+#include "resources/FormDialog.h"
 
 CTendraView::CTendraView(CTendraDoc& document)
-    : m_document(&document), m_controls(res::kDialog101)
+    : m_document(&document), m_controls(res::kFormDialog)
 {
     // What the form shows before its first refresh.
     m_bottomCover = 76.0;

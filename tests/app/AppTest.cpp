@@ -9,7 +9,7 @@
 #include "app/QtUi.h"
 #include "framework/ControlModel.h"
 #include "resources/ControlIds.h"
-#include "resources/Dialog101.h"
+#include "resources/FormDialog.h"
 #include "support/RunFiles.h"
 
 #include <QAction>
@@ -81,7 +81,7 @@ TEST(Window, PlacesTheFormInDialogUnitsOfItsFontAndFitsTheWindowToIt)
     auto run = AppFixture::OnExample(kTypeIV);
     ASSERT_TRUE(run->Start());
     FormWindow* form = run->App().Form();
-    const shell::DialogUnits units = DialogUnitsFor(form->font(), res::kDialog101);
+    const shell::DialogUnits units = DialogUnitsFor(form->font(), res::kFormDialog);
     const shell::PixelRect cell = units.ToPixels(169, 119, 11, 14);
     EXPECT_EQ(run->Control(kCell)->geometry(), QRect(cell.x, cell.y, cell.width, cell.height));
     const shell::PixelRect button = units.ToPixels(401, 246, 50, 14);
@@ -114,8 +114,8 @@ TEST(Window, ALargerFontGivesALargerFormOfTheSameLayout)
         QFont font = original;
         font.setPointSize(points);
         QApplication::setFont(font);
-        fw::ControlModel model(res::kDialog101);
-        FormWindow form(model, res::kDialog101, nullptr);
+        fw::ControlModel model(res::kFormDialog);
+        FormWindow form(model, res::kFormDialog, nullptr);
         sizes.push_back(form.size());
         cells.push_back(form.Control(ids::kBottomCover)->geometry());
     }
@@ -190,7 +190,7 @@ TEST(Window, CellsFirstShownLaterGetWidgetsInTheTemplatesTabOrder)
     ASSERT_GT(after.size(), before.size());
 
     std::vector<const QWidget*> created;  // every widget of the form, in the template's order
-    for (const fw::ControlTemplate& control : res::kDialog101.controls)
+    for (const fw::ControlTemplate& control : res::kFormDialog.controls)
         if (const QWidget* widget = run->Control(control.id); widget && !std::count(created.begin(), created.end(), widget))
             created.push_back(widget);
     for (int id : after) {

@@ -41,7 +41,7 @@ void FillDistinct(CTendraDoc& doc)
     doc.m_strandType = 6;
     doc.m_filledCount = 23;
     doc.m_drapedCount = 4;
-    doc.m_carriedInt = -7;
+    doc.m_archiveSpare = -7;
     doc.m_rows = 7;
     doc.m_columns = 19;
     doc.m_beamTypeName = "Test beam";
@@ -53,7 +53,7 @@ void AppendCounts(RecordBytes& bytes, const CTendraDoc& doc)
     bytes.Double(doc.m_holdDownDistance).Double(doc.m_drapeEndDepth).Double(doc.m_drapeEndSpacing);
     for (double length : doc.m_debondLength)
         bytes.Double(length);
-    bytes.Int(doc.m_strandType).Int(doc.m_filledCount).Int(doc.m_drapedCount).Int(doc.m_carriedInt);
+    bytes.Int(doc.m_strandType).Int(doc.m_filledCount).Int(doc.m_drapedCount).Int(doc.m_archiveSpare);
     for (int count : doc.m_debondGroupCount)
         bytes.Int(count);
 }
@@ -191,7 +191,7 @@ TEST(LayoutArchive, FixedGridRoundTripKeepsTheLayoutAndForcesTypeValues)
         EXPECT_EQ(loaded->m_strandType, 6);
         EXPECT_EQ(loaded->m_filledCount, 23);
         EXPECT_EQ(loaded->m_drapedCount, 4);
-        EXPECT_EQ(loaded->m_carriedInt, -7);
+        EXPECT_EQ(loaded->m_archiveSpare, -7);
         EXPECT_EQ(loaded->m_debondGroupCount, stored->m_debondGroupCount);
         EXPECT_EQ(loaded->m_rows, 1) << "not in the record: the defaults";
         EXPECT_EQ(loaded->m_columns, 1);
@@ -233,7 +233,7 @@ TEST(LayoutArchive, FullGridRoundTripDropsTheLastColumnAndRowAndFillsTheFormCell
         EXPECT_EQ(loaded->m_strandCount, 17);
         EXPECT_EQ(loaded->m_drapeEndSpacing, 1.875);
         EXPECT_EQ(loaded->m_debondLength, stored->m_debondLength);
-        EXPECT_EQ(loaded->m_carriedInt, -7);
+        EXPECT_EQ(loaded->m_archiveSpare, -7);
         EXPECT_EQ(loaded->m_debondGroupCount, stored->m_debondGroupCount);
         EXPECT_EQ(loaded->m_rows, 7);
         EXPECT_EQ(loaded->m_columns, 19);

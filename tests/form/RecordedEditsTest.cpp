@@ -330,7 +330,7 @@ private:
         out.Put("beamType", v.m_beamType);
         out.Put("filled", v.m_filledCount);
         out.Put("draped", v.m_drapedCount);
-        out.Put("carried", v.m_carriedInt);
+        out.Put("carried", v.m_archiveSpare);  // labels as recorded
         out.Put("groups", v.m_debondGroupCount);
         out.Put("drapeEnabled", v.m_drapeEnabled);
         out.Put("metric", v.m_metric);
@@ -365,7 +365,7 @@ private:
         out.Put("doc.beamType", d.m_beamType);
         out.Put("doc.filled", d.m_filledCount);
         out.Put("doc.draped", d.m_drapedCount);
-        out.Put("doc.carried", d.m_carriedInt);
+        out.Put("doc.carried", d.m_archiveSpare);
         out.Put("doc.groups", d.m_debondGroupCount);
         out.Put("doc.rows", d.m_rows);
         out.Put("doc.columns", d.m_columns);

@@ -179,7 +179,7 @@ TEST(Refresh, CopiesTheStoredLayoutIntoTheWorkingOneWholeGridIncluded)
     doc.m_strandType = 6;
     doc.m_filledCount = 5;
     doc.m_drapedCount = 2;
-    doc.m_carriedInt = 17;
+    doc.m_archiveSpare = 17;
     doc.m_debondGroupCount[4] = 1;
     doc.UpdateAllViews(nullptr);
 
@@ -203,7 +203,7 @@ TEST(Refresh, CopiesTheStoredLayoutIntoTheWorkingOneWholeGridIncluded)
     EXPECT_EQ(f.Text(ids::kColumns), "3");
     EXPECT_EQ(v.m_filledCount, 5);
     EXPECT_EQ(v.m_drapedCount, 2);
-    EXPECT_EQ(v.m_carriedInt, 17);
+    EXPECT_EQ(v.m_archiveSpare, 17);
     EXPECT_EQ(v.m_debondGroupCount[4], 1);
     EXPECT_EQ(v.m_centreLine, 2.0);
 }

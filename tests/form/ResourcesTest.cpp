@@ -1,9 +1,9 @@
 #include "framework/ControlModel.h"
-#include "resources/Accelerators128.h"
+#include "resources/Accelerators.h"
 #include "resources/ControlIds.h"
-#include "resources/Dialog100.h"
-#include "resources/Dialog101.h"
-#include "resources/Menu128.h"
+#include "resources/AboutDialog.h"
+#include "resources/FormDialog.h"
+#include "resources/MainMenu.h"
 #include "resources/StringTable.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST(Resources, GridIdentifiersAreDistinctAndPlacedByRowAndColumn)
         for (int column = 0; column <= 20; ++column) {
             const int id = ids::GridCellId(row, column);
             EXPECT_TRUE(seen.insert(id).second) << id;
-            const ControlTemplate* cell = FindControl(res::kDialog101, id);
+            const ControlTemplate* cell = FindControl(res::kFormDialog, id);
             ASSERT_NE(cell, nullptr) << id;
             EXPECT_EQ(std::tie(cell->x, cell->y, cell->width, cell->height),
                       std::make_tuple(169 + 12 * column, 119 - 14 * (row - 1), 11, 14)) << id;
@@ -81,7 +81,7 @@ TEST(Resources, GridIdentifiersAreDistinctAndPlacedByRowAndColumn)
 
 TEST(Resources, FormTemplateHasEveryControlOnceInsideTheForm)
 {
-    const fw::DialogTemplate& form = res::kDialog101;
+    const fw::DialogTemplate& form = res::kFormDialog;
     EXPECT_EQ(std::tie(form.id, form.width, form.height, form.fontPoints), std::make_tuple(101, 471, 267, 7));
     EXPECT_EQ(form.fontName, "MS Sans Serif");
     EXPECT_EQ(form.caption, "");
@@ -127,7 +127,7 @@ TEST(Resources, PlacesTextsAndInitialStates)
         {1135, ControlKind::PushButton, "Continue >>", 401, 246, 50, 14, true, true},
     };
     for (const Case& c : cases) {
-        const ControlTemplate* control = FindControl(res::kDialog101, c.id);
+        const ControlTemplate* control = FindControl(res::kFormDialog, c.id);
         ASSERT_NE(control, nullptr) << c.id;
         EXPECT_EQ(control->kind, c.kind) << c.id;
         EXPECT_EQ(control->text, c.text) << c.id;
@@ -137,20 +137,20 @@ TEST(Resources, PlacesTextsAndInitialStates)
     }
 
     const ControlTemplate* legend =
-        FindByText(res::kDialog101, "S = Straight Strand       0-9 Debonded Strands      X = Disable \n"
+        FindByText(res::kFormDialog, "S = Straight Strand       0-9 Debonded Strands      X = Disable \n"
                                     "D = Draped Strand           grouped by Length              Location");
     ASSERT_NE(legend, nullptr);
     EXPECT_EQ(std::tie(legend->x, legend->y, legend->width, legend->height), std::make_tuple(169, 138, 203, 17));
     for (std::string_view text : {"Row 1", "Row 9", "Midspan Strand Data", "Number of Strands used.", "Strand Type",
                                   "Midspan Strand Layout", "Beam Type"})
-        EXPECT_NE(FindByText(res::kDialog101, text), nullptr) << text;
-    EXPECT_EQ(FindByText(res::kDialog101, "Row 9")->y, 10);
+        EXPECT_NE(FindByText(res::kFormDialog, text), nullptr) << text;
+    EXPECT_EQ(FindByText(res::kFormDialog, "Row 9")->y, 10);
 }
 
 TEST(Resources, EditBoxesOutsideTheGridAndSizeGroupStartShownAndDisabled)
 {
     int count = 0;
-    for (const ControlTemplate& control : res::kDialog101.controls) {
+    for (const ControlTemplate& control : res::kFormDialog.controls) {
         if (control.kind != ControlKind::Edit || IsGridCell(control.id) || control.id == ids::kRows ||
             control.id == ids::kColumns)
             continue;
@@ -163,21 +163,21 @@ TEST(Resources, EditBoxesOutsideTheGridAndSizeGroupStartShownAndDisabled)
 
 TEST(Resources, StrandTypeRadiosFormOneGroupOfEight)
 {
-    const fw::ControlModel model(res::kDialog101);
+    const fw::ControlModel model(res::kFormDialog);
     EXPECT_EQ(model.RadioGroup(1118), (std::vector<int>{1118, 1120, 1123, 1125, 1127, 1129, 1131, 1133}));
     // The beam type box and the Continue button lie inside the group's run but are not members.
-    const std::size_t last = Position(res::kDialog101, 1133);
-    const std::size_t end = Position(res::kDialog101, 1260);
-    EXPECT_GT(Position(res::kDialog101, 1028), last);
-    EXPECT_LT(Position(res::kDialog101, 1028), end);
-    EXPECT_GT(Position(res::kDialog101, 1135), last);
-    EXPECT_LT(Position(res::kDialog101, 1135), end);
-    EXPECT_TRUE(FindControl(res::kDialog101, 1260)->groupStart);
+    const std::size_t last = Position(res::kFormDialog, 1133);
+    const std::size_t end = Position(res::kFormDialog, 1260);
+    EXPECT_GT(Position(res::kFormDialog, 1028), last);
+    EXPECT_LT(Position(res::kFormDialog, 1028), end);
+    EXPECT_GT(Position(res::kFormDialog, 1135), last);
+    EXPECT_LT(Position(res::kFormDialog, 1135), end);
+    EXPECT_TRUE(FindControl(res::kFormDialog, 1260)->groupStart);
 }
 
 TEST(Resources, BeamTypeComboHoldsTheNineItemsSorted)
 {
-    const fw::ControlModel model(res::kDialog101);
+    const fw::ControlModel model(res::kFormDialog);
     const std::vector<std::string> expected = {
         "AASHTO Type II", "AASHTO Type III", "AASHTO Type IV", "AASHTO Type V", "AASHTO Type VI",
         "Kestara Bulb-T 54", "Kestara Bulb-T 63", "Kestara Bulb-T 72", "Kestara Bulb-T 78 ",
@@ -190,7 +190,7 @@ TEST(Resources, BeamTypeComboHoldsTheNineItemsSorted)
 
 TEST(Resources, AboutBoxMenuAcceleratorsAndStrings)
 {
-    const fw::DialogTemplate& about = res::kDialog100;
+    const fw::DialogTemplate& about = res::kAboutDialog;
     EXPECT_EQ(about.id, 100);
     const ControlTemplate* ok = FindControl(about, ids::kOk);
     ASSERT_NE(ok, nullptr);
@@ -199,7 +199,7 @@ TEST(Resources, AboutBoxMenuAcceleratorsAndStrings)
     EXPECT_NE(FindByText(about, "128"), nullptr);
     EXPECT_EQ(FindByText(about, "128")->kind, ControlKind::Icon);
 
-    const res::Menu& menu = res::kMenu128;
+    const res::Menu& menu = res::kMainMenu;
     EXPECT_EQ(menu.id, 128);
     ASSERT_EQ(menu.popups.size(), 3u);
     EXPECT_EQ(menu.popups[0].text, "&File");
@@ -225,7 +225,7 @@ TEST(Resources, AboutBoxMenuAcceleratorsAndStrings)
     EXPECT_EQ(menu.popups[2].items[0].text, "&About tendra...");
 
     std::set<std::tuple<unsigned, std::string, int>> keys;
-    for (const res::Accelerator& a : res::kAccelerators128.entries)
+    for (const res::Accelerator& a : res::kAccelerators.entries)
         keys.emplace(a.modifiers, std::string(a.key), a.command);
     const std::set<std::tuple<unsigned, std::string, int>> expectedKeys = {
         {res::kCtrl, "N", 57600}, {res::kCtrl, "O", 57601}, {res::kCtrl, "S", 57603}, {res::kCtrl, "Z", 57643},
@@ -235,7 +235,7 @@ TEST(Resources, AboutBoxMenuAcceleratorsAndStrings)
         {res::kNoModifier, "F6", 57680}, {res::kShift, "F6", 57681},
     };
     EXPECT_EQ(keys, expectedKeys);
-    EXPECT_EQ(res::kAccelerators128.entries.size(), 15u);
+    EXPECT_EQ(res::kAccelerators.entries.size(), 15u);
 
     EXPECT_EQ(res::LoadResourceString(128), "Tendra Pattern Generator");
     EXPECT_EQ(res::LoadResourceString(57344), "Tendra Pattern Generator");

@@ -13,7 +13,7 @@ TEST(Transfer, CopiesEveryFieldAndTurnsUsDrapeDepthIntoFeet)
     v.m_beamType = 5;
     v.m_filledCount = 11;
     v.m_drapedCount = 3;
-    v.m_carriedInt = -7;
+    v.m_archiveSpare = -7;
     v.m_debondGroupCount = {1, 0, 2, 0, 0, 0, 0, 0, 0, 9};
     v.m_bottomCover = 2.25;
     v.m_beamHeight = 4.75;
@@ -37,7 +37,7 @@ TEST(Transfer, CopiesEveryFieldAndTurnsUsDrapeDepthIntoFeet)
     EXPECT_EQ(d.m_beamType, 5);
     EXPECT_EQ(d.m_filledCount, 11);
     EXPECT_EQ(d.m_drapedCount, 3);
-    EXPECT_EQ(d.m_carriedInt, -7);
+    EXPECT_EQ(d.m_archiveSpare, -7);
     EXPECT_EQ(d.m_debondGroupCount, v.m_debondGroupCount);
     EXPECT_EQ(d.m_bottomCover, 2.25);
     EXPECT_EQ(d.m_beamHeight, 4.75);

@@ -24,6 +24,6 @@ struct Menu {
 };
 
 // "Recent File" (57616) stands in for the recent-file entries, which replace it at run time.
-extern const Menu kMenu128;
+extern const Menu kMainMenu;
 
 } // namespace res

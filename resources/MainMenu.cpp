@@ -1,4 +1,4 @@
-#include "resources/Menu128.h"
+#include "resources/MainMenu.h"
 
 #include "resources/ControlIds.h"
 
@@ -34,6 +34,6 @@ constexpr MenuPopup kPopups[] = {
 
 } // namespace
 
-const Menu kMenu128{ids::kMainResource, kPopups};
+const Menu kMainMenu{ids::kMainResource, kPopups};
 
 } // namespace res

@@ -1,4 +1,4 @@
-#include "resources/Dialog100.h"
+#include "resources/AboutDialog.h"
 
 #include "resources/ControlIds.h"
 
@@ -16,6 +16,6 @@ constexpr fw::ControlTemplate kControls[] = {
 
 } // namespace
 
-const fw::DialogTemplate kDialog100{ids::kAboutDialog, "About tendra", 255, 55, "MS Sans Serif", 8, kControls, {}};
+const fw::DialogTemplate kAboutDialog{ids::kAboutDialog, "About tendra", 255, 55, "MS Sans Serif", 8, kControls, {}};
 
 } // namespace res

@@ -4,5 +4,5 @@
 #include "framework/DialogTemplate.h"
 
 namespace res {
-extern const fw::DialogTemplate kDialog101;
+extern const fw::DialogTemplate kFormDialog;
 }

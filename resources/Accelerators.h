@@ -18,6 +18,6 @@ struct AcceleratorTable {
     std::span<const Accelerator> entries;
 };
 
-extern const AcceleratorTable kAccelerators128;
+extern const AcceleratorTable kAccelerators;
 
 } // namespace res

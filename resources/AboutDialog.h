@@ -4,5 +4,5 @@
 
 namespace res {
 // The icon control names its icon by resource number in its text ("128").
-extern const fw::DialogTemplate kDialog100;
+extern const fw::DialogTemplate kAboutDialog;
 }

@@ -1,4 +1,4 @@
-#include "resources/Dialog101.h"
+#include "resources/FormDialog.h"
 
 #include "resources/ControlIds.h"
 
@@ -158,6 +158,6 @@ constexpr fw::DialogTemplate::ComboItems kComboItems[] = {{ids::kBeamTypeCombo, 
 } // namespace
 
 // Child form without caption, 471 x 267 dialog units.
-const fw::DialogTemplate kDialog101{ids::kFormDialog, "", 471, 267, "MS Sans Serif", 7, kControls, kComboItems};
+const fw::DialogTemplate kFormDialog{ids::kFormDialog, "", 471, 267, "MS Sans Serif", 7, kControls, kComboItems};
 
 } // namespace res

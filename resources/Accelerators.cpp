@@ -1,4 +1,4 @@
-#include "resources/Accelerators128.h"
+#include "resources/Accelerators.h"
 
 #include "resources/ControlIds.h"
 
@@ -25,6 +25,6 @@ constexpr Accelerator kEntries[] = {
 
 } // namespace
 
-const AcceleratorTable kAccelerators128{ids::kMainResource, kEntries};
+const AcceleratorTable kAccelerators{ids::kMainResource, kEntries};
 
 } // namespace res
