@@ -1,5 +1,5 @@
 #pragma once
-// The form on screen: dialog 101 as a child dialog of the main window, one real control per
+// The form on screen: the form dialog as a child dialog of the main window, one real control per
 // template entry. It mirrors the control model (text, shown, enabled, check, selection, input
 // limit) and reports the engineer's edits back to it; it decides nothing itself.
 //

@@ -1,9 +1,9 @@
 #include "winapp/MainFrame.h"
 
 #include "framework/Numbers.h"
-#include "resources/Accelerators128.h"
+#include "resources/Accelerators.h"
 #include "resources/ControlIds.h"
-#include "resources/Menu128.h"
+#include "resources/MainMenu.h"
 #include "shell/RecentFileList.h"
 #include "winapp/WideText.h"
 
@@ -73,7 +73,7 @@ MainFrame::~MainFrame()
 void MainFrame::BuildMenu()
 {
     const HMENU bar = ::CreateMenu();
-    for (const res::MenuPopup& popup : res::kMenu128.popups) {
+    for (const res::MenuPopup& popup : res::kMainMenu.popups) {
         const HMENU menu = ::CreatePopupMenu();
         for (const res::MenuItem& item : popup.items) {
             if (item.IsSeparator()) {
@@ -93,7 +93,7 @@ void MainFrame::BuildMenu()
 void MainFrame::BuildAccelerators()
 {
     std::vector<ACCEL> table;
-    for (const res::Accelerator& accelerator : res::kAccelerators128.entries) {
+    for (const res::Accelerator& accelerator : res::kAccelerators.entries) {
         const WORD key = VirtualKeyOf(accelerator.key);
         if (key == 0)
             continue;

@@ -1,5 +1,5 @@
 #pragma once
-// The main window: menu 128 and accelerators 128 from the resources, the form and the picture
+// The main window: the main menu and the accelerators from the resources, the form and the picture
 // panel as its panes, the document's title, and the recent-file entries in place of the grayed
 // "Recent File" item. Its place on the screen follows shell::PlanWindow the first time and is
 // kept per user; the form keeps its dialog-unit size, the panel takes the room left beside or

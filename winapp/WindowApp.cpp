@@ -1,8 +1,8 @@
 #include "winapp/WindowApp.h"
 
 #include "resources/ControlIds.h"
-#include "resources/Dialog100.h"
-#include "resources/Dialog101.h"
+#include "resources/AboutDialog.h"
+#include "resources/FormDialog.h"
 #include "shell/Screen.h"
 #include "shell/Session.h"
 #include "shell/StandardStreams.h"
@@ -62,7 +62,7 @@ public:
             return false;
 
         m_frame = std::make_unique<MainFrame>([this](int id) { OnCommand(id); }, [this] { return m_session->CanCloseFrame(); });
-        m_form = std::make_unique<FormDialog>(m_frame->Window(), m_session->View().Controls(), res::kDialog101,
+        m_form = std::make_unique<FormDialog>(m_frame->Window(), m_session->View().Controls(), res::kFormDialog,
                                               [this](int id) { OnCommand(id); });
         m_frame->SetForm(m_form->Window(), [this] { return m_form->Size(); });
         m_frame->Place(m_settings);
@@ -140,10 +140,10 @@ private:
         return text;
     }
 
-    // Dialog 100, modal over the main window; OK or Escape closes it.
+    // The about dialog, modal over the main window; OK or Escape closes it.
     void ShowAboutBox()
     {
-        const std::vector<WORD> dialog = BuildDialogTemplate(res::kDialog100, false);
+        const std::vector<WORD> dialog = BuildDialogTemplate(res::kAboutDialog, false);
         ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(dialog.data()),
                                   m_frame->Window(), &AboutProc, 0);
     }
