@@ -5,6 +5,7 @@
 #include "app/PicturePanel.h"
 #include "app/QtChild.h"
 #include "app/QtUi.h"
+#include "resources/ControlIds.h"
 #include "section/SectionChecks.h"
 
 #include <QComboBox>
@@ -13,8 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
+#include <QAction>
 #include <QSettings>
 
 #include <array>
@@ -169,17 +169,10 @@ void AddChecksMenu(CMainFrame& frame, PictureDock& picture, QtUi& ui, QSettings&
     picture.Panel()->SetCheckSettings(LoadCheckSettings(store));
     picture.Refresh();
 
-    // View > Check Settings..., under the picture it sets the checks of.
-    QMenu* view = nullptr;
-    for (QAction* entry : frame.menuBar()->actions())
-        if (entry->menu() && entry->text() == QStringLiteral("&View"))
-            view = entry->menu();
-    if (!view)
+    QAction* edit = frame.Action(ids::kViewCheckSettings);
+    if (!edit)
         return;
-    view->addSeparator();
-    QAction* edit = view->addAction(QStringLiteral("Check &Settings..."));
-    edit->setObjectName(QStringLiteral("CheckSettingsAction"));
-    QObject::connect(edit, &QAction::triggered, view, [&picture, &ui, &store] {
+    QObject::connect(edit, &QAction::triggered, &frame, [&picture, &ui, &store] {
         const std::optional<section::CheckSettings> chosen = AskCheckSettings(ui, picture.Panel()->CheckSettings(), picture.Panel()->Input().usUnits);
         if (!chosen)
             return;

@@ -17,5 +17,5 @@ void StoreCheckSettings(QSettings& store, const section::CheckSettings& settings
 // units; the edited settings, or nothing when cancelled.
 std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::CheckSettings& current, bool usUnits);
 
-// Loads the settings into the picture and adds View > Check Settings... to `frame`.
+// Loads the settings into the picture and takes up View > Check Settings... of `frame`.
 void AddChecksMenu(CMainFrame& frame, PictureDock& picture, QtUi& ui, QSettings& store);

@@ -1,8 +1,8 @@
 #include "app/GridEditing.h"
 
 #include "app/FormWindow.h"
+#include "app/KeyNames.h"
 #include "app/TextConversions.h"
-#include "form/CellClipboard.h"
 #include "form/TendraView.h"
 #include "resources/ControlIds.h"
 
@@ -15,168 +15,121 @@
 
 namespace {
 
-// Shift+arrow steps of the selection's moving corner; up is +1, as rows count from the bottom.
-struct ArrowStep {
-    int key;
-    int rows;
-    int columns;
-};
-constexpr ArrowStep kArrowSteps[] = {
-    {Qt::Key_Up, 1, 0}, {Qt::Key_Down, -1, 0}, {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}};
+std::string ClipboardText() { return ToLatin1(QApplication::clipboard()->text()); }
 
-const ArrowStep* FindArrow(int key)
-{
-    for (const ArrowStep& step : kArrowSteps)
-        if (step.key == key)
-            return &step;
-    return nullptr;
-}
+// A box's own editing commands, for the Edit menu when the grid takes none.
+struct BoxCommand {
+    int id;
+    void (*apply)(QLineEdit& box);
+};
+constexpr BoxCommand kBoxCommands[] = {
+    {ids::kEditCut, [](QLineEdit& box) { box.cut(); }},
+    {ids::kEditCopy, [](QLineEdit& box) { box.copy(); }},
+    {ids::kEditPaste, [](QLineEdit& box) { box.paste(); }},
+    {ids::kEditClear, [](QLineEdit& box) { box.hasSelectedText() ? box.del() : box.clear(); }},
+    {ids::kEditSelectAll, [](QLineEdit& box) { box.selectAll(); }},
+};
 
 } // namespace
 
 GridEditing::GridEditing(FormWindow& form, CTendraView& view, QObject* parent)
-    : QObject(parent), m_form(form), m_view(view)
+    : QObject(parent), m_form(form), m_view(view), m_keys(view)
 {
     m_form.AddWidgetHook([this](int id, QWidget* widget) { Watch(id, widget); });
+    // Whatever changed the focused cell's code, typing replaces it.
+    m_listener = m_view.Changes().Listen([this] {
+        if (const std::optional<section::GridCell> cell = FocusedCell())
+            Show(m_keys.Changed(*cell));
+    });
 }
+
+GridEditing::~GridEditing() { m_view.Changes().Forget(m_listener); }
 
 void GridEditing::Watch(int id, QWidget* widget)
 {
-    int row = 0;
-    int column = 0;
-    if (!ids::FindGridCell(id, row, column) || !qobject_cast<QLineEdit*>(widget))
+    const std::optional<section::GridCell> cell = section::GridCellOf(id);
+    if (!cell || !qobject_cast<QLineEdit*>(widget))
         return;
-    m_cells[widget] = {row, column};
+    m_cells[widget] = *cell;
     widget->installEventFilter(this);
+}
+
+std::optional<section::GridCell> GridEditing::FocusedCell() const
+{
+    const auto it = m_cells.find(QApplication::focusWidget());
+    return it == m_cells.end() ? std::nullopt : std::optional(it->second);
 }
 
 bool GridEditing::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* cell = qobject_cast<QLineEdit*>(watched);
-    if (!cell || !m_cells.contains(watched))
+    const auto it = m_cells.find(watched);
+    if (it == m_cells.end())
         return false;
+    const section::GridCell cell = it->second;
     switch (event->type()) {
     case QEvent::FocusIn: {
-        const auto [row, column] = m_cells.at(watched);
-        // Tab moves to one cell; focus coming back (after a message) keeps a selected block.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-        if (!m_dragging && (tabbed || !m_selection.Range().Contains(row, column)))
-            m_selection.Select(row, column);
-        ShowSelection();
-        cell->selectAll();  // a typed code replaces the one there
+        Show(m_keys.FocusIn(cell, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason));
         return false;
     }
     case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-        return OnKey(*cell, *event);
+        // Claimed before the window's shortcuts see it; done when the key itself arrives.
+        if (!m_keys.Claims(cell, KeyPressOf(*static_cast<QKeyEvent*>(event)), ClipboardText()))
+            return false;
+        event->accept();
+        return true;
+    case QEvent::KeyPress: {
+        const section::GridReply reply = m_keys.Key(cell, KeyPressOf(*static_cast<QKeyEvent*>(event)), ClipboardText());
+        Show(reply);
+        return reply.taken;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        return OnMouse(*cell, *event);
+        return OnMouse(cell, *event);
     default:
         return false;
     }
 }
 
-bool GridEditing::OnKey(QLineEdit& cell, QEvent& event)
-{
-    auto& key = static_cast<QKeyEvent&>(event);
-    const bool block = !m_selection.IsSingleCell();
-    using Command = bool (GridEditing::*)();
-    struct KeyCommand {
-        QKeySequence::StandardKey key;
-        Command command;
-    };
-    static constexpr KeyCommand kKeyCommands[] = {
-        {QKeySequence::Copy, &GridEditing::Copy},
-        {QKeySequence::Cut, &GridEditing::Cut},
-        {QKeySequence::Paste, &GridEditing::Paste},
-        {QKeySequence::Delete, &GridEditing::Clear},
-    };
-    for (const KeyCommand& command : kKeyCommands) {
-        if (!key.matches(command.key))
-            continue;
-        // A paste is the grid's when the core would paste a block; the other commands over a block.
-        const bool forTheGrid = command.key == QKeySequence::Paste
-                                    ? !form::BlockToPaste(ToLatin1(QApplication::clipboard()->text()), m_selection.Range()).empty()
-                                    : block;
-        if (!forTheGrid)
-            return false;
-        // Claimed before the window's shortcuts see it; done when the key itself arrives.
-        if (event.type() == QEvent::ShortcutOverride)
-            event.accept();
-        else
-            (this->*command.command)();
-        return true;
-    }
-    if (block && event.type() == QEvent::KeyPress && key.key() == Qt::Key_Backspace) {
-        Clear();
-        return true;
-    }
-    const ArrowStep* arrow = FindArrow(key.key());
-    if (!arrow || event.type() != QEvent::KeyPress)
-        return false;
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ShiftModifier) {
-        m_selection.ExtendBy(arrow->rows, arrow->columns);
-        ShowSelection();
-        return true;
-    }
-    // A plain arrow moves to the next cell (the grid's navigation does that): the block is let go.
-    if (modifiers == Qt::NoModifier && !m_selection.IsSingleCell()) {
-        const auto [row, column] = m_cells.at(&cell);
-        m_selection.Select(row, column);
-        ShowSelection();
-    }
-    return false;
-}
-
-bool GridEditing::OnMouse(QLineEdit& cell, QEvent& event)
+bool GridEditing::OnMouse(section::GridCell cell, QEvent& event)
 {
     auto& mouse = static_cast<QMouseEvent&>(event);
     if (mouse.button() != Qt::LeftButton && !(mouse.buttons() & Qt::LeftButton))
         return false;
+    section::GridReply reply;
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto [row, column] = m_cells.at(&cell);
-        if (mouse.modifiers() & Qt::ShiftModifier) {
-            m_selection.ExtendTo(row, column);
-        } else {
-            m_selection.Select(row, column);
-            FocusCell(cell);
-        }
-        m_dragging = true;
-        ShowSelection();
-        return true;
-    }
+    case QEvent::MouseButtonDblClick:
+        reply = m_keys.Press(cell, (mouse.modifiers() & Qt::ShiftModifier) != 0);
+        break;
     case QEvent::MouseMove: {
-        if (!m_dragging)
-            return false;
+        // The cell under the pointer, not the one the drag began in, which holds the mouse.
         QWidget* under = m_form.childAt(m_form.mapFromGlobal(mouse.globalPosition().toPoint()));
-        if (const auto it = m_cells.find(under); it != m_cells.end()) {
-            m_selection.ExtendTo(it->second.first, it->second.second);
-            ShowSelection();
-        }
-        return true;
+        const auto it = m_cells.find(under);
+        reply = it == m_cells.end() ? m_keys.DragOver(cell) : m_keys.DragOver(it->second);
+        break;
     }
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        return true;
     default:
-        return false;
+        reply = m_keys.Release();
+        break;
     }
+    Show(reply);
+    return reply.taken;
 }
 
-void GridEditing::FocusCell(QLineEdit& cell)
+void GridEditing::Show(const section::GridReply& reply)
 {
-    const auto [row, column] = m_cells.at(&cell);
-    m_selection.Select(row, column);
-    cell.setFocus(Qt::OtherFocusReason);
-    cell.selectAll();
-    ShowSelection();
+    if (reply.clipboard)
+        QApplication::clipboard()->setText(FromLatin1(*reply.clipboard));
+    if (reply.focus)
+        m_form.FocusControl(ids::GridCellId(reply.focus->row, reply.focus->column));
+    if (reply.selectCode)
+        if (auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget()); cell && m_cells.contains(cell))
+            cell->selectAll();
+    if (reply.shade)
+        ShowSelection();
 }
 
 void GridEditing::ShowSelection()
@@ -184,9 +137,9 @@ void GridEditing::ShowSelection()
     for (QWidget* widget : m_shaded)
         widget->setPalette(QPalette());
     m_shaded.clear();
-    if (m_selection.IsSingleCell())
+    if (Selection().IsSingleCell())
         return;
-    const form::CellRange range = m_selection.Range();
+    const form::CellRange range = Selection().Range();
     for (int row = range.bottomRow; row <= range.topRow; ++row)
         for (int column = range.leftColumn; column <= range.rightColumn; ++column)
             if (QWidget* widget = m_form.Control(ids::GridCellId(row, column))) {
@@ -197,31 +150,26 @@ void GridEditing::ShowSelection()
             }
 }
 
-bool GridEditing::Copy()
+void GridEditing::Command(int id)
 {
-    if (m_selection.IsSingleCell())
-        return false;
-    QApplication::clipboard()->setText(FromLatin1(m_view.CopyCells(m_selection.Range())));
-    return true;
+    const section::GridReply reply = m_keys.Command(id, FocusedCell(), ClipboardText());
+    if (reply.taken) {
+        Show(reply);
+        return;
+    }
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const auto command = std::ranges::find(kBoxCommands, id, &BoxCommand::id);
+    if (box && command != std::end(kBoxCommands))
+        command->apply(*box);
 }
 
-bool GridEditing::Cut()
+bool GridEditing::Applies(int id) const
 {
-    if (!Copy())
-        return false;
-    m_view.ClearCells(m_selection.Range(), true);
-    return true;
-}
-
-bool GridEditing::Paste()
-{
-    return m_view.PasteIntoSelection(ToLatin1(QApplication::clipboard()->text()), m_selection.Range());
-}
-
-bool GridEditing::Clear()
-{
-    if (m_selection.IsSingleCell())
-        return false;
-    m_view.ClearCells(m_selection.Range());
-    return true;
+    section::FocusedBox focused;
+    if (const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget())) {
+        focused.editable = box->isEnabled() && !box->isReadOnly();
+        focused.empty = box->text().isEmpty();
+        focused.textSelected = box->hasSelectedText();
+    }
+    return m_keys.Applies(id, FocusedCell(), focused, ClipboardText());
 }

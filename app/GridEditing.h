@@ -1,51 +1,48 @@
 #pragma once
-// The strand grid on screen, edited like a spreadsheet: a cell that takes the focus selects its
-// code, so a typed code replaces it; a mouse drag or Shift+arrows select a rectangle of cells,
-// shown shaded (the plain arrows move between cells through the grid's navigation). Over a rectangle, Copy puts its codes on
-// the clipboard as tab-separated text, Paste puts clipboard text through the cell rules, Cut does
-// both, and Delete clears it through the rules. Over a single cell the box's own commands apply.
-//
-// It keeps only the selection; the codes, the rules and the messages are the form model's.
-#include "form/CellSelection.h"
+// The strand grid on screen: forwards the cells' keys, focus and mouse to the core's grid
+// controller (section::GridKeys) and does what it replies: moves the focus, selects a cell's
+// code, shades the selected block, fills the clipboard. Every decision about a key is the
+// controller's; this holds only the Qt side of it, and the Edit menu's commands over the grid.
+#include "section/GridKeys.h"
 
 #include <QObject>
 
+#include <optional>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 class CTendraView;
 class FormWindow;
-class QLineEdit;
 class QWidget;
 
 class GridEditing : public QObject {
 public:
     GridEditing(FormWindow& form, CTendraView& view, QObject* parent);
+    ~GridEditing() override;
+    GridEditing(const GridEditing&) = delete;
+    GridEditing& operator=(const GridEditing&) = delete;
 
-    const form::CellSelection& Selection() const { return m_selection; }
-    // The edit commands over a selected rectangle; false when one cell is selected (the focused
-    // box's own command applies then). Paste also takes a block from the clipboard into a
-    // single cell, and fills a selected rectangle with one code.
-    bool Copy();
-    bool Cut();
-    bool Paste();
-    bool Clear();
+    const form::CellSelection& Selection() const { return m_keys.Selection(); }
+    // An Edit menu command (Cut, Copy, Paste, Delete, Select All): the grid's over a block, or
+    // the focused box's own.
+    void Command(int id);
+    // Whether that command can be chosen now.
+    bool Applies(int id) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Watch(int id, QWidget* widget);
-    bool OnKey(QLineEdit& cell, QEvent& event);
-    bool OnMouse(QLineEdit& cell, QEvent& event);
-    void FocusCell(QLineEdit& cell);
+    bool OnMouse(section::GridCell cell, QEvent& event);
+    void Show(const section::GridReply& reply);
     void ShowSelection();
+    std::optional<section::GridCell> FocusedCell() const;
 
     FormWindow& m_form;
     CTendraView& m_view;
-    form::CellSelection m_selection;
-    std::unordered_map<const QObject*, std::pair<int, int>> m_cells;  // cell widget -> row, column
+    section::GridKeys m_keys;
+    std::unordered_map<const QObject*, section::GridCell> m_cells;  // cell widget -> its cell
     std::vector<QWidget*> m_shaded;
-    bool m_dragging = false;
+    int m_listener = 0;  // on the view's change notice
 };

@@ -1,9 +1,9 @@
 #include "app/MainFrm.h"
 
 #include "app/DialogWidgets.h"
+#include "app/KeyNames.h"
 #include "app/QtChild.h"
 #include "app/TextConversions.h"
-#include "framework/Numbers.h"
 #include "resources/Accelerators.h"
 #include "resources/ControlIds.h"
 #include "resources/MainMenu.h"
@@ -12,12 +12,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 
@@ -35,51 +33,6 @@ const QString kPanesKey = QStringLiteral("Panes");
 
 shell::PixelRect ToPixelRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 QRect ToQRect(const shell::PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
-
-QKeySequence KeyOf(const res::Accelerator& accelerator)
-{
-    int key = 0;
-    const std::string_view name = accelerator.key;
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
-        key = Qt::Key_A + (name[0] - 'A');
-    else if (name == "Backspace")
-        key = Qt::Key_Backspace;
-    else if (name == "Delete")
-        key = Qt::Key_Delete;
-    else if (name == "Insert")
-        key = Qt::Key_Insert;
-    else if (name.size() >= 2 && name[0] == 'F' && fw::ReadIntPrefix(name.substr(1)) >= 1)
-        key = Qt::Key_F1 + (fw::ReadIntPrefix(name.substr(1)) - 1);
-    if (key == 0)
-        return {};
-    Qt::KeyboardModifiers modifiers;
-    if (accelerator.modifiers & res::kCtrl)
-        modifiers |= Qt::ControlModifier;
-    if (accelerator.modifiers & res::kShift)
-        modifiers |= Qt::ShiftModifier;
-    if (accelerator.modifiers & res::kAlt)
-        modifiers |= Qt::AltModifier;
-    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
-}
-
-// The editing commands without a menu item, which act on the focused box as its own keys do.
-struct EditCommand {
-    int id;
-    void (*apply)(QLineEdit& box);
-};
-constexpr EditCommand kEditCommands[] = {
-    {ids::kEditCut, [](QLineEdit& box) { box.cut(); }},
-    {ids::kEditCopy, [](QLineEdit& box) { box.copy(); }},
-    {ids::kEditPaste, [](QLineEdit& box) { box.paste(); }},
-};
-
-const EditCommand* FindEditCommand(int id)
-{
-    for (const EditCommand& command : kEditCommands)
-        if (command.id == id)
-            return &command;
-    return nullptr;
-}
 
 } // namespace
 
@@ -240,6 +193,10 @@ void CMainFrame::BuildMenu()
 {
     for (const res::MenuPopup& popup : res::kMainMenu.popups) {
         QMenu* menu = menuBar()->addMenu(ControlText(popup.text));
+        QObject::connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (m_beforeMenu)
+                m_beforeMenu();
+        });
         for (const res::MenuItem& item : popup.items) {
             if (item.IsSeparator()) {
                 menu->addSeparator();
@@ -254,31 +211,18 @@ void CMainFrame::BuildMenu()
             }
             QAction* action = AddCommand(menu, item.id, ControlText(item.text));
             action->setEnabled(!item.grayed);
+            action->setCheckable(item.toggle);
+            action->setChecked(item.checked);
         }
     }
 }
 
 void CMainFrame::BuildAccelerators()
 {
-    for (const res::Accelerator& accelerator : res::kAccelerators.entries) {
-        const QKeySequence key = KeyOf(accelerator);
-        if (key.isEmpty())
-            continue;
-        const int command = accelerator.command;
-        if (QAction* action = Action(command)) {
-            QList<QKeySequence> keys = action->shortcuts();
-            keys.append(key);
-            action->setShortcuts(keys);
-        } else if (const EditCommand* edit = FindEditCommand(command)) {
-            // A box takes its standard editing keys itself; the others reach it through here.
-            auto* shortcut = QtChild<QShortcut>(key, this);
-            QObject::connect(shortcut, &QShortcut::activated, this, [apply = edit->apply] {
-                if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-                    apply(*box);
-            });
-        }
-        // Next Pane and Previous Pane have no handler: their keys do nothing.
-    }
+    // A command without an item (Next Pane, Previous Pane) has no handler: its keys do nothing.
+    for (const res::Accelerator& accelerator : res::kAccelerators.entries)
+        if (QAction* action = Action(accelerator.command); action && !KeySequenceOf(accelerator).isEmpty())
+            action->setShortcuts(action->shortcuts() << KeySequenceOf(accelerator));
 }
 
 QAction* CMainFrame::Action(int id) const
@@ -289,15 +233,16 @@ QAction* CMainFrame::Action(int id) const
 
 void CMainFrame::ShowCommand(int id, const std::string& text, bool enabled)
 {
-    QAction* action = Action(id);
-    if (!action)
-        return;
-    const QString shown = action->text();
-    const qsizetype keys = shown.indexOf(QLatin1Char('\t'));
-    QString item = FromLatin1(text);
-    item.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    action->setText(QLatin1Char('&') + item + (keys >= 0 ? shown.mid(keys) : QString()));
-    action->setEnabled(enabled);
+    if (QAction* action = Action(id)) {
+        action->setText(FromLatin1(res::MenuItemTextNamed(id, text)));
+        action->setEnabled(enabled);
+    }
+}
+
+void CMainFrame::EnableCommand(int id, bool enabled)
+{
+    if (QAction* action = Action(id))
+        action->setEnabled(enabled);
 }
 
 void CMainFrame::SendUndoKeysFrom(QWidget* box) { box->installEventFilter(this); }
@@ -308,10 +253,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         return QMainWindow::eventFilter(watched, event);
     // Left unaccepted, the override lets the window's shortcut act; a key press that gets this
     // far (nothing to undo) is dropped, so the box never undoes its own text.
-    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-    for (int id : {ids::kEditUndo, ids::kEditRedo})
-        if (const QAction* action = Action(id); action && action->shortcuts().contains(pressed))
-            return true;
+    if (res::KeyOverridesBox(KeyPressOf(*static_cast<QKeyEvent*>(event))))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

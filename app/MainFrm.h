@@ -1,7 +1,8 @@
 #pragma once
-// CMainFrame: the main window. Menu 128 and accelerators 128 from the resources, the form and
-// the picture panel as its content (no toolbar, no status bar), the document's title, and the
-// recent-file entries in place of the grayed "Recent File" item.
+// CMainFrame: the main window. Menu 128 and accelerators 128 built from the resources as they
+// stand (nothing about a menu is decided here), the form and the picture panel as its content
+// (no toolbar, no status bar), the document's title, and the recent-file entries in place of the
+// grayed "Recent File" item.
 //
 // The form sits in a scroll area at its dialog-unit size and is never squeezed or covered: the
 // panel shares the window with it across a divider the engineer can move, beside the form or
@@ -39,7 +40,11 @@ public:
     // Shows `text` as the item of command `id` (its mnemonic on the first letter, its keys kept at
     // the right) and whether it can be chosen: Undo and Redo name the step they act on.
     void ShowCommand(int id, const std::string& text, bool enabled);
-    // The keys of Undo and Redo reach the window's commands even from this box, which would
+    // Whether command `id` can be chosen.
+    void EnableCommand(int id, bool enabled);
+    // Runs `before` whenever a menu is about to open (to show which commands apply).
+    void BeforeMenuShows(std::function<void()> before) { m_beforeMenu = std::move(before); }
+    // The keys of Undo and Redo (as the accelerators say) reach the window's commands even from this box, which would
     // otherwise take them for its own text.
     void SendUndoKeysFrom(QWidget* box);
 
@@ -79,6 +84,7 @@ private:
 
     CommandHandler m_onCommand;
     CloseQuery m_canClose;
+    std::function<void()> m_beforeMenu;
     std::map<int, QAction*> m_actions;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentPlaceholder = nullptr;

@@ -7,26 +7,8 @@
 #include "app/QtChild.h"
 #include "form/TendraView.h"
 #include "resources/ControlIds.h"
-#include "section/GridNavigation.h"
 
-#include <optional>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-
-namespace {
-
-QMenu* MenuHolding(const CMainFrame& frame, const QAction* action)
-{
-    for (QAction* entry : frame.menuBar()->actions())
-        if (QMenu* menu = entry->menu(); menu && action && menu->actions().contains(const_cast<QAction*>(action)))
-            return menu;
-    return nullptr;
-}
-
-} // namespace
+#include <QAction>
 
 PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view, QtUi& ui)
     : QObject(&frame), m_frame(frame), m_form(form), m_view(view), m_ui(ui)
@@ -36,32 +18,16 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
     // Below the form the panel is wide and low: the picture and the numbers go side by side.
     frame.SetPanel(m_panel, [this](bool below) { m_panel->SetWide(below); });
 
-    // File > Export Section Picture..., after Save As.
-    if (QMenu* file = MenuHolding(frame, frame.Action(ids::kFileSaveAs))) {
-        const QList<QAction*> entries = file->actions();
-        const qsizetype saveAs = entries.indexOf(frame.Action(ids::kFileSaveAs));
-        QAction* exportAction = QtChild<QAction>(QStringLiteral("Export Section &Picture..."), file);
-        exportAction->setObjectName(QStringLiteral("ExportSectionPicture"));
-        file->insertAction(saveAs + 1 < entries.size() ? entries[saveAs + 1] : nullptr, exportAction);
+    // File > Export Section Picture... and View > Section Picture, as the menu data places them.
+    if (QAction* exportAction = frame.Action(ids::kFileExportPicture))
         QObject::connect(exportAction, &QAction::triggered, this, [this] { Export(); });
-    }
-    // View > Section Picture, before Help.
-    QMenu* viewMenu = QtChild<QMenu>(QStringLiteral("&View"), frame.menuBar());
-    m_viewAction = QtChild<QAction>(QStringLiteral("&Section Picture"), viewMenu);
-    m_viewAction->setCheckable(true);
-    m_viewAction->setChecked(true);
-    viewMenu->addAction(m_viewAction);
-    const QList<QAction*> menus = frame.menuBar()->actions();
-    frame.menuBar()->insertMenu(menus.size() > 1 ? menus.back() : nullptr, viewMenu);
-    QObject::connect(m_viewAction, &QAction::triggered, this, [this](bool shown) { m_frame.ShowPanel(shown); });
+    m_viewAction = frame.Action(ids::kViewSectionPicture);
+    if (m_viewAction)
+        QObject::connect(m_viewAction, &QAction::triggered, this, [this](bool shown) { m_frame.ShowPanel(shown); });
 
     // Every change of the working layout redraws, whatever made it; a click on a position focuses
-    // the entry cell that sets it; the arrow keys move over the grid.
+    // the entry cell that sets it.
     m_listener = view.Changes().Listen([this] { Refresh(); });
-    form.AddWidgetHook([this](int id, QWidget* widget) {
-        if (qobject_cast<QLineEdit*>(widget) && section::GridCellOf(id).has_value())
-            widget->installEventFilter(this);
-    });
     m_panel->SetCellClick([this](int row, int column) { m_form.FocusControl(ids::GridCellId(row, column)); });
 
     Refresh();
@@ -77,30 +43,4 @@ void PictureDock::Export()
     const CTendraDoc& doc = m_view.GetDocument();
     const std::string title = m_view.m_beamTypeName + " - " + doc.GetTitle();
     OnExportSectionPicture(m_ui, m_panel->Input(), m_panel->CheckSettings(), title);
-}
-
-bool PictureDock::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & ~Qt::KeypadModifier)
-        return false;
-    section::GridStep step;
-    switch (key->key()) {
-    case Qt::Key_Left: step = section::GridStep::Left; break;
-    case Qt::Key_Right: step = section::GridStep::Right; break;
-    case Qt::Key_Up: step = section::GridStep::Up; break;
-    case Qt::Key_Down: step = section::GridStep::Down; break;
-    default: return false;
-    }
-    // Each widget carries its control's identifier as its name.
-    const int id = watched->objectName().toInt();
-    const std::optional<section::GridCell> cell = section::GridCellOf(id);
-    if (!cell || m_form.Control(id) != watched)
-        return false;
-    const auto next = section::NextGridCell(m_view.Controls(), *cell, step);
-    if (next)
-        m_form.FocusControl(ids::GridCellId(next->row, next->column));
-    return next.has_value();
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Puts the section picture beside the form: the main window's second pane (beside or below the
 // form, as the screen allows), shown by default and hidden or shown again from the View menu;
-// File > Export Section Picture...; the arrow keys over the grid; a click on a strand position
-// focuses its entry cell. While the picture is shown the window can grow (the picture scales
+// File > Export Section Picture...; a click on a strand position focuses its entry cell. While the picture is shown the window can grow (the picture scales
 // with it); hidden, the window fits the form alone.
 #include <QObject>
 
@@ -15,7 +14,7 @@ class QtUi;
 
 class PictureDock : public QObject {
 public:
-    // Builds the dock, the menu entries and the keys on `frame`, which owns them.
+    // Builds the dock on `frame`, which owns it, and takes up its menu commands.
     PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view, QtUi& ui);
     ~PictureDock() override;
     PictureDock(const PictureDock&) = delete;
@@ -28,9 +27,6 @@ public:
     PicturePanel* Panel() const { return m_panel; }
     // View > Section Picture: checked while the picture is shown.
     QAction* ViewAction() const { return m_viewAction; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Export();

@@ -11,10 +11,13 @@
 #include "app/TendraIcon.h"
 #include "resources/ControlIds.h"
 #include "resources/FormDialog.h"
+#include "resources/MainMenu.h"
+#include "section/GridKeys.h"
 #include "shell/Screen.h"
 #include "shell/StandardStreams.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSettings>
 
 #include <ostream>
@@ -88,7 +91,12 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
     m_session->View().Changes().Listen([this] {
         ShowModified();
         ShowUndoRedo();
+        ShowEditCommands();
     });
+    // The block commands follow the focus, the clipboard and the selection.
+    QObject::connect(qApp, &QApplication::focusChanged, m_frame.get(), [this] { ShowEditCommands(); });
+    QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, m_frame.get(), [this] { ShowEditCommands(); });
+    m_frame->BeforeMenuShows([this] { ShowEditCommands(); });
     AfterCommand();
     m_frame->show();
     return true;
@@ -112,10 +120,24 @@ void CTendraApp::ShowUndoRedo()
     m_frame->ShowCommand(ids::kEditRedo, history.RedoText(), history.CanRedo());
 }
 
+void CTendraApp::ShowEditCommands()
+{
+    if (!m_frame || !m_gridEditing)
+        return;
+    for (const res::MenuPopup& popup : res::kMainMenu.popups)
+        for (const res::MenuItem& item : popup.items)
+            if (section::IsBlockCommand(item.id))
+                m_frame->EnableCommand(item.id, m_gridEditing->Applies(item.id));
+}
+
 void CTendraApp::OnCommand(int id)
 {
-    if (!m_session->OnCommand(id) && id == ids::kAppAbout)
+    if (section::IsBlockCommand(id)) {
+        if (m_gridEditing)
+            m_gridEditing->Command(id);
+    } else if (!m_session->OnCommand(id) && id == ids::kAppAbout) {
         ShowAboutBox();
+    }
     AfterCommand();
 }
 
@@ -131,6 +153,7 @@ void CTendraApp::AfterCommand()
         return;
     ShowModified();
     ShowUndoRedo();
+    ShowEditCommands();
     StoreRecentFilesWhenChanged();
     const shell::RecentFileList& recent = m_session->RecentFiles();
     if (m_shownRecentRevision != recent.Revision()) {

@@ -54,6 +54,8 @@ private:
     void ShowModified();
     // Edit > Undo and Redo as the history names them.
     void ShowUndoRedo();
+    // Edit > Cut, Copy, Paste, Delete and Select All enabled where they apply.
+    void ShowEditCommands();
     std::vector<std::string> LoadRecentFiles() const;
     void StoreRecentFilesWhenChanged();  // the list and the last dialog folder into the settings
 

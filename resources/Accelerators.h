@@ -1,5 +1,6 @@
 #pragma once
-// Accelerator table 128: key combinations that send a command identifier.
+// Accelerator table 128: key combinations that send a command identifier. Every window reads its
+// keys from here and describes a key the same way, by the names below.
 #include <span>
 #include <string_view>
 
@@ -7,9 +8,16 @@ namespace res {
 
 enum Modifier : unsigned { kNoModifier = 0, kCtrl = 1, kShift = 2, kAlt = 4 };
 
+// A key as the core names it: a letter "A" to "Z", a digit "0" to "9", "Backspace", "Delete",
+// "Insert", "Tab", "Up", "Down", "Left", "Right", or "F1" to "F12"; empty for any other key.
+struct KeyPress {
+    unsigned modifiers = kNoModifier;  // Modifier flags
+    std::string_view key;
+};
+
 struct Accelerator {
-    unsigned modifiers;  // Modifier flags
-    std::string_view key;  // a letter "A" to "Z", or "Backspace", "Delete", "Insert", "F6"
+    unsigned modifiers;    // Modifier flags
+    std::string_view key;  // as KeyPress names it
     int command;
 };
 
@@ -19,5 +27,12 @@ struct AcceleratorTable {
 };
 
 extern const AcceleratorTable kAccelerators;
+
+// The command a key sends, or 0.
+int CommandOfKey(const KeyPress& key);
+
+// Whether a key's command is the window's even while a box has the focus, which would otherwise
+// take the key for its own text (Undo and Redo act on the layout, never on one box's text).
+bool KeyOverridesBox(const KeyPress& key);
 
 } // namespace res

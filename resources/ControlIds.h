@@ -91,15 +91,21 @@ inline constexpr int kFileOpen = 57601;
 inline constexpr int kFileSave = 57603;
 inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kFileMru1 = 57616;  // to 57631
+inline constexpr int kEditClear = 57632;
 inline constexpr int kEditCopy = 57634;
 inline constexpr int kEditCut = 57635;
 inline constexpr int kEditPaste = 57637;
+inline constexpr int kEditSelectAll = 57642;
 inline constexpr int kEditUndo = 57643;
 inline constexpr int kEditRedo = 57644;
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kAppExit = 57665;
 inline constexpr int kNextPane = 57680;
 inline constexpr int kPrevPane = 57681;
+// The window's own commands beside the picture.
+inline constexpr int kFileExportPicture = 32771;
+inline constexpr int kViewSectionPicture = 32772;
+inline constexpr int kViewCheckSettings = 32773;
 
 // About box (dialog 100)
 inline constexpr int kOk = 1;

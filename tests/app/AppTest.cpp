@@ -138,12 +138,15 @@ TEST(Window, MenuAndKeysComeFromTheResources)
     EXPECT_EQ(menus[1]->text().toStdString(), "&Edit");
     EXPECT_EQ(menus[3]->text().toStdString(), "&Help");
     EXPECT_EQ(MenuTexts(FileMenu(run->Frame())),
-              (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
-                                        "Export Section &Picture...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(MenuTexts(menus[1]->menu()), (std::vector<std::string>{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}));
+              (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
+                                        "Save &As...\tCtrl+Shift+S", "Export Section &Picture...", "-", "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(MenuTexts(menus[1]->menu()),
+              (std::vector<std::string>{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                                        "&Paste\tCtrl+V", "&Delete\tDel", "-", "Select &All\tCtrl+A"}));
+    EXPECT_EQ(MenuTexts(menus[2]->menu()), (std::vector<std::string>{"&Section Picture", "-", "Check &Settings..."}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), std::vector<std::string>{"&About tendra..."});
     EXPECT_EQ(run->Frame().Action(ids::kFileOpen)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    EXPECT_EQ(run->Frame().Action(ids::kFileSaveAs)->shortcut(), QKeySequence());
+    EXPECT_EQ(run->Frame().Action(ids::kFileSaveAs)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     for (const QAction* action : FileMenu(run->Frame())->actions()) {
         if (action->text() == "Recent File") {
             EXPECT_FALSE(action->isEnabled());
@@ -430,10 +433,7 @@ TEST(Window, FileDialogsStartInTheProgramFolderThenInTheFolderLastUsed)
     run->filePaths.push_back(jobs + "girder.inp");
     run->Command(ids::kFileSaveAs);
     run->Command(ids::kFileOpen);
-    QAction* exportAction = nullptr;
-    for (QAction* action : FileMenu(run->Frame())->actions())
-        if (action->objectName() == QStringLiteral("ExportSectionPicture"))
-            exportAction = action;
+    QAction* exportAction = run->Frame().Action(ids::kFileExportPicture);
     ASSERT_NE(exportAction, nullptr);
     exportAction->trigger();
     EXPECT_EQ(run->fileDialogFolders, (std::vector<std::string>{run->folder.Path(), run->folder.Path(), jobs, jobs}));

@@ -201,41 +201,66 @@ TEST(Resources, AboutBoxMenuAcceleratorsAndStrings)
 
     const res::Menu& menu = res::kMainMenu;
     EXPECT_EQ(menu.id, 128);
-    ASSERT_EQ(menu.popups.size(), 3u);
+    ASSERT_EQ(menu.popups.size(), 4u);
     EXPECT_EQ(menu.popups[0].text, "&File");
     std::vector<std::tuple<int, std::string, bool>> file;
     for (const res::MenuItem& item : menu.popups[0].items)
         file.emplace_back(item.id, std::string(item.text), item.grayed);
     const std::vector<std::tuple<int, std::string, bool>> expectedFile = {
         {57600, "&New\tCtrl+N", false}, {57601, "&Open...\tCtrl+O", false}, {57603, "&Save\tCtrl+S", false},
-        {57604, "Save &As...", false}, {0, "", false}, {57616, "Recent File", true}, {0, "", false},
+        {57604, "Save &As...\tCtrl+Shift+S", false}, {ids::kFileExportPicture, "Export Section &Picture...", false},
+        {0, "", false}, {57616, "Recent File", true}, {0, "", false},
         {57665, "E&xit", false},
     };
     EXPECT_EQ(file, expectedFile);
-    EXPECT_TRUE(menu.popups[0].items[4].IsSeparator());
+    EXPECT_TRUE(menu.popups[0].items[5].IsSeparator());
     EXPECT_EQ(menu.popups[1].text, "&Edit");
-    ASSERT_EQ(menu.popups[1].items.size(), 2u);
+    ASSERT_EQ(menu.popups[1].items.size(), 9u);
     EXPECT_EQ(menu.popups[1].items[0].id, 57643);
     EXPECT_EQ(menu.popups[1].items[0].text, "&Undo\tCtrl+Z");
     EXPECT_EQ(menu.popups[1].items[1].id, 57644);
     EXPECT_EQ(menu.popups[1].items[1].text, "&Redo\tCtrl+Y");
-    EXPECT_EQ(menu.popups[2].text, "&Help");
-    ASSERT_EQ(menu.popups[2].items.size(), 1u);
-    EXPECT_EQ(menu.popups[2].items[0].id, 57664);
-    EXPECT_EQ(menu.popups[2].items[0].text, "&About tendra...");
+    EXPECT_EQ(menu.popups[2].text, "&View");
+    EXPECT_TRUE(menu.popups[2].items[0].toggle && menu.popups[2].items[0].checked);
+    EXPECT_EQ(menu.popups[3].text, "&Help");
+    ASSERT_EQ(menu.popups[3].items.size(), 1u);
+    EXPECT_EQ(menu.popups[3].items[0].id, 57664);
+    EXPECT_EQ(menu.popups[3].items[0].text, "&About tendra...");
+
+    // Every key an item shows is one of its accelerators, and a renamed item keeps its keys.
+    for (const res::MenuPopup& popup : menu.popups)
+        for (const res::MenuItem& item : popup.items)
+            if (const std::size_t tab = item.text.find('\t'); tab != std::string_view::npos) {
+                std::string shown(item.text.substr(tab + 1));
+                const bool ctrl = shown.starts_with("Ctrl+");
+                if (ctrl)
+                    shown.erase(0, 5);
+                const bool shift = shown.starts_with("Shift+");
+                if (shift)
+                    shown.erase(0, 6);
+                if (shown == "Del")
+                    shown = "Delete";
+                const unsigned modifiers = (ctrl ? res::kCtrl : 0u) | (shift ? res::kShift : 0u);
+                EXPECT_EQ(res::CommandOfKey({modifiers, shown}), item.id) << item.text;
+            }
+    EXPECT_EQ(res::MenuItemTextNamed(ids::kEditUndo, "Undo typing S & D"), "&Undo typing S && D\tCtrl+Z");
 
     std::set<std::tuple<unsigned, std::string, int>> keys;
     for (const res::Accelerator& a : res::kAccelerators.entries)
         keys.emplace(a.modifiers, std::string(a.key), a.command);
     const std::set<std::tuple<unsigned, std::string, int>> expectedKeys = {
         {res::kCtrl, "N", 57600}, {res::kCtrl, "O", 57601}, {res::kCtrl, "S", 57603}, {res::kCtrl, "Z", 57643},
-        {res::kCtrl, "Y", 57644}, {res::kCtrl | res::kShift, "Z", 57644},
+        {res::kCtrl, "Y", 57644}, {res::kCtrl | res::kShift, "Z", 57644}, {res::kCtrl | res::kShift, "S", 57604},
+        {res::kNoModifier, "Delete", 57632}, {res::kCtrl, "A", 57642},
         {res::kCtrl, "X", 57635}, {res::kCtrl, "C", 57634}, {res::kCtrl, "V", 57637}, {res::kAlt, "Backspace", 57643},
         {res::kShift, "Delete", 57635}, {res::kCtrl, "Insert", 57634}, {res::kShift, "Insert", 57637},
         {res::kNoModifier, "F6", 57680}, {res::kShift, "F6", 57681},
     };
     EXPECT_EQ(keys, expectedKeys);
-    EXPECT_EQ(res::kAccelerators.entries.size(), 15u);
+    EXPECT_EQ(res::kAccelerators.entries.size(), 18u);
+    // Only Undo and Redo take their keys from a box.
+    EXPECT_TRUE(res::KeyOverridesBox({res::kAlt, "Backspace"}));
+    EXPECT_FALSE(res::KeyOverridesBox({res::kCtrl, "C"}));
 
     EXPECT_EQ(res::LoadResourceString(128), "Tendra Pattern Generator");
     EXPECT_EQ(res::LoadResourceString(57344), "Tendra Pattern Generator");
