@@ -40,6 +40,26 @@ FormDialog::~FormDialog()
     m_model.SetObserver(nullptr);
     if (m_window)
         ::DestroyWindow(m_window);
+    for (const HBRUSH brush : m_shade)
+        if (brush)
+            ::DeleteObject(brush);
+}
+
+INT_PTR FormDialog::ShadeBrush(HWND control, HDC dc, bool editable)
+{
+    if (!m_shaded || !m_shaded(::GetDlgCtrlID(control)))
+        return FALSE;
+    // The selection's colour, light enough to read the codes on.
+    const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+    const COLORREF ground = ::GetSysColor(editable ? COLOR_WINDOW : COLOR_BTNFACE);
+    const auto mix = [](int a, int b) { return static_cast<BYTE>((a * 3 + b * 7) / 10); };
+    const COLORREF shade = RGB(mix(GetRValue(highlight), GetRValue(ground)), mix(GetGValue(highlight), GetGValue(ground)),
+                               mix(GetBValue(highlight), GetBValue(ground)));
+    HBRUSH& brush = m_shade[editable ? 1 : 0];
+    if (!brush)
+        brush = ::CreateSolidBrush(shade);
+    ::SetBkColor(dc, shade);
+    return reinterpret_cast<INT_PTR>(brush);
 }
 
 SIZE FormDialog::Size() const
@@ -79,6 +99,8 @@ INT_PTR CALLBACK FormDialog::DialogProc(HWND window, UINT message, WPARAM wParam
 
 INT_PTR FormDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC)
+        return ShadeBrush(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), message == WM_CTLCOLOREDIT);
     if (message != WM_COMMAND)
         return FALSE;
     const int id = LOWORD(wParam);

@@ -34,6 +34,9 @@ public:
 
     void OnControlChanged(int id) override { Mirror(id); }
 
+    // Which controls are drawn shaded (the grid's selected block); none without it.
+    void SetShading(std::function<bool(int id)> shaded) { m_shaded = std::move(shaded); }
+
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -44,8 +47,12 @@ private:
     const fw::DialogTemplate& m_dialog;
     CommandHandler m_onCommand;
     std::vector<WORD> m_template;
+    INT_PTR ShadeBrush(HWND control, HDC dc, bool editable);
+
     HWND m_window = nullptr;
     bool m_mirroring = false;
+    std::function<bool(int id)> m_shaded;
+    HBRUSH m_shade[2] = {nullptr, nullptr};  // over a disabled and over an editable box
 };
 
 } // namespace winapp

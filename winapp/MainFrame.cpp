@@ -34,13 +34,6 @@ WORD VirtualKeyOf(std::string_view name)
 
 shell::PixelRect RectOf(const RECT& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
 
-std::wstring MenuText(HMENU menu, int id)
-{
-    wchar_t text[256] = {};
-    ::GetMenuStringW(menu, static_cast<UINT>(id), text, 256, MF_BYCOMMAND);
-    return text;
-}
-
 } // namespace
 
 MainFrame::MainFrame(CommandHandler onCommand, CloseQuery canClose)
@@ -82,8 +75,8 @@ void MainFrame::BuildMenu()
             }
             if (item.id == ids::kFileMru1)
                 m_fileMenu = menu;
-            ::AppendMenuW(menu, MF_STRING | (item.grayed ? MF_GRAYED : 0), static_cast<UINT_PTR>(item.id),
-                          WideFromLatin1(item.text).c_str());
+            ::AppendMenuW(menu, MF_STRING | (item.grayed ? MF_GRAYED : 0) | (item.toggle && item.checked ? MF_CHECKED : 0),
+                          static_cast<UINT_PTR>(item.id), WideFromLatin1(item.text).c_str());
         }
         ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), WideFromLatin1(popup.text).c_str());
     }
@@ -139,19 +132,49 @@ void MainFrame::SetRecentFiles(const std::vector<std::string>& paths)
 
 void MainFrame::ShowCommand(int id, const std::string& text, bool enabled)
 {
-    const HMENU menu = ::GetMenu(m_window);
-    const std::wstring shown = MenuText(menu, id);
-    const std::size_t keys = shown.find(L'\t');
-    std::wstring item = L"&";
-    for (const wchar_t c : WideFromLatin1(text)) {
-        if (c == L'&')
-            item += L'&';
-        item += c;
+    ::ModifyMenuW(::GetMenu(m_window), static_cast<UINT>(id), MF_BYCOMMAND | MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED),
+                  static_cast<UINT_PTR>(id), WideFromLatin1(res::MenuItemTextNamed(id, text)).c_str());
+}
+
+void MainFrame::EnableCommand(int id, bool enabled)
+{
+    ::EnableMenuItem(::GetMenu(m_window), static_cast<UINT>(id), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void MainFrame::CheckCommand(int id, bool checked)
+{
+    ::CheckMenuItem(::GetMenu(m_window), static_cast<UINT>(id), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+bool MainFrame::IsChecked(int id) const
+{
+    return (::GetMenuState(::GetMenu(m_window), static_cast<UINT>(id), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void MainFrame::ShowPanel(bool shown)
+{
+    if (!m_panel)
+        return;
+    ::ShowWindow(m_panel, shown ? SW_SHOWNA : SW_HIDE);
+    if (shown) {
+        if (m_settings)
+            Place(*m_settings);
+        return;
     }
-    if (keys != std::wstring::npos)
-        item += shown.substr(keys);
-    ::ModifyMenuW(menu, static_cast<UINT>(id), MF_BYCOMMAND | MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED),
-                  static_cast<UINT_PTR>(id), item.c_str());
+    // The form alone, as far as the screen allows.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const double scale = Scale();
+    const shell::PixelRect work = RectOf(monitor.rcWork);
+    const shell::PixelSize form =
+        shell::FormOnlySize(Needs(), {static_cast<int>(std::lround(work.x / scale)), static_cast<int>(std::lround(work.y / scale)),
+                                      static_cast<int>(work.width / scale), static_cast<int>(work.height / scale)});
+    RECT rect{0, 0, static_cast<LONG>(std::lround(form.width * scale)),
+              static_cast<LONG>(std::lround((form.height - Needs().menuHeight) * scale))};
+    ::AdjustWindowRectExForDpi(&rect, WS_OVERLAPPEDWINDOW, TRUE, 0, ::GetDpiForWindow(m_window));
+    ::SetWindowPos(m_window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 void MainFrame::SetForm(HWND form, std::function<SIZE()> formSize)
@@ -228,7 +251,8 @@ void MainFrame::Place(Settings& settings)
 
 void MainFrame::StorePlacement()
 {
-    if (!m_settings || ::IsIconic(m_window))
+    // A window fitted to the form alone is not the layout to come back to.
+    if (!m_settings || ::IsIconic(m_window) || (m_panel && !::IsWindowVisible(m_panel)))
         return;
     RECT client{};
     ::GetClientRect(m_window, &client);
@@ -286,6 +310,10 @@ LRESULT MainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SIZE:
         Arrange();
+        return 0;
+    case WM_INITMENUPOPUP:
+        if (m_menuOpening)
+            m_menuOpening();
         return 0;
     case WM_DPICHANGED: {
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);

@@ -34,12 +34,20 @@ public:
     void SetRecentFiles(const std::vector<std::string>& paths);
     // Undo and Redo name the step they act on: `text` becomes the item's text, its keys kept.
     void ShowCommand(int id, const std::string& text, bool enabled);
+    void EnableCommand(int id, bool enabled);
+    // The check mark of a toggle item.
+    void CheckCommand(int id, bool checked);
+    bool IsChecked(int id) const;
+    // Heard before a menu opens, to enable its items.
+    void OnMenuOpening(std::function<void()> opening) { m_menuOpening = std::move(opening); }
 
     // The panes: the form at its own size, the panel in the room left.
     void SetForm(HWND form, std::function<SIZE()> formSize);
     void SetPanel(HWND panel);
     // Opens as last closed (kept on the screen) or fitted to the screen; kept again on closing.
     void Place(Settings& settings);
+    // Shows or hides the panel; hidden, the window fits the form alone.
+    void ShowPanel(bool shown);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -53,6 +61,7 @@ private:
 
     CommandHandler m_onCommand;
     CloseQuery m_canClose;
+    std::function<void()> m_menuOpening;
     HWND m_window = nullptr;
     HMENU m_fileMenu = nullptr;
     HACCEL m_accelerators = nullptr;

@@ -3,12 +3,15 @@
 #include "resources/ControlIds.h"
 #include "resources/AboutDialog.h"
 #include "resources/FormDialog.h"
+#include "resources/MainMenu.h"
+#include "section/GridKeys.h"
 #include "shell/Screen.h"
 #include "shell/Session.h"
 #include "shell/StandardStreams.h"
 #include "winapp/Console.h"
 #include "winapp/DialogBuilder.h"
 #include "winapp/FormDialog.h"
+#include "winapp/GridInput.h"
 #include "winapp/MainFrame.h"
 #include "winapp/Settings.h"
 #include "winapp/WideText.h"
@@ -38,6 +41,7 @@ public:
     {
         m_ui.SetOwner(nullptr);
         m_ui.SetFocusHandler(nullptr);
+        m_grid.reset();
         m_form.reset();  // stops observing the view before the session goes
         m_frame.reset();
     }
@@ -65,13 +69,19 @@ public:
         m_form = std::make_unique<FormDialog>(m_frame->Window(), m_session->View().Controls(), res::kFormDialog,
                                               [this](int id) { OnCommand(id); });
         m_frame->SetForm(m_form->Window(), [this] { return m_form->Size(); });
+        m_grid = std::make_unique<GridInput>(*m_form, m_session->View(), m_frame->Window());
+        m_frame->OnMenuOpening([this] { EnableEditCommands(); });
         m_frame->Place(m_settings);
         m_ui.SetOwner(m_frame->Window());
         m_ui.SetFocusHandler([this](int id) {
             if (m_form)
                 m_form->FocusControl(id);
         });
-        m_session->View().Changes().Listen([this] { ShowState(); });
+        m_session->View().Changes().Listen([this] {
+            ShowState();
+            if (m_grid)
+                m_grid->OnChanged();
+        });
         AfterCommand();
         ::ShowWindow(m_frame->Window(), SW_SHOW);
         ::UpdateWindow(m_frame->Window());
@@ -82,10 +92,20 @@ public:
     {
         MSG message;
         while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-            const HWND frame = m_frame ? m_frame->Window() : nullptr;
-            if (frame && ::TranslateAcceleratorW(frame, m_frame->Accelerators(), &message))
+            // The grid first, then the window's keys, unless the focused box takes the key itself.
+            if (m_grid && m_grid->OnKeyDown(message))
                 continue;
-            if (m_form && ::IsDialogMessageW(m_form->Window(), &message))
+            const HWND frame = m_frame ? m_frame->Window() : nullptr;
+            const bool toBox = m_grid && m_grid->LeaveKeyToBox(message);
+            if (frame && !toBox && ::TranslateAcceleratorW(frame, m_frame->Accelerators(), &message))
+                continue;
+            const bool tab = message.message == WM_KEYDOWN && message.wParam == VK_TAB;
+            if (m_grid)
+                m_grid->SetTabbing(tab);
+            const bool dialogs = m_form && ::IsDialogMessageW(m_form->Window(), &message);
+            if (m_grid)
+                m_grid->SetTabbing(false);
+            if (dialogs)
                 continue;
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
@@ -96,48 +116,28 @@ public:
 private:
     void OnCommand(int id)
     {
-        if (!OnEditCommand(id) && !m_session->OnCommand(id) && id == ids::kAppAbout)
+        if (section::IsBlockCommand(id)) {
+            if (m_grid)
+                m_grid->Command(id);
+        } else if (id == ids::kViewSectionPicture) {
+            const bool shown = !m_frame->IsChecked(id);
+            m_frame->CheckCommand(id, shown);
+            m_frame->ShowPanel(shown);
+        } else if (!m_session->OnCommand(id) && id == ids::kAppAbout) {
             ShowAboutBox();
+        }
         AfterCommand();
     }
 
-    // Cut, Copy and Paste have no menu item: their keys act on the focused box. A paste into a
-    // grid cell is the grid's when the core pastes the clipboard's text as a block.
-    bool OnEditCommand(int id)
+    // The block commands can be chosen when the grid or the focused box can carry them out.
+    void EnableEditCommands()
     {
-        UINT message = 0;
-        if (id == ids::kEditCut)
-            message = WM_CUT;
-        else if (id == ids::kEditCopy)
-            message = WM_COPY;
-        else if (id == ids::kEditPaste)
-            message = WM_PASTE;
-        else
-            return false;
-        const HWND focus = ::GetFocus();
-        if (!focus || !m_form || ::GetParent(focus) != m_form->Window())
-            return true;
-        int row = 0;
-        int column = 0;
-        if (message == WM_PASTE && ids::FindGridCell(::GetDlgCtrlID(focus), row, column) &&
-            m_session->View().PasteIntoSelection(Latin1FromWide(ClipboardText()), form::CellRange{row, row, column, column}))
-            return true;
-        ::SendMessageW(focus, message, 0, 0);
-        return true;
-    }
-
-    std::wstring ClipboardText() const
-    {
-        std::wstring text;
-        if (!::OpenClipboard(m_frame->Window()))
-            return text;
-        if (const HANDLE data = ::GetClipboardData(CF_UNICODETEXT))
-            if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
-                text = chars;
-                ::GlobalUnlock(data);
-            }
-        ::CloseClipboard();
-        return text;
+        if (!m_frame || !m_grid)
+            return;
+        for (const res::MenuPopup& popup : res::kMainMenu.popups)
+            for (const res::MenuItem& item : popup.items)
+                if (section::IsBlockCommand(item.id))
+                    m_frame->EnableCommand(item.id, m_grid->Applies(item.id));
     }
 
     // The about dialog, modal over the main window; OK or Escape closes it.
@@ -201,6 +201,7 @@ private:
     std::unique_ptr<shell::Session> m_session;
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<FormDialog> m_form;
+    std::unique_ptr<GridInput> m_grid;
     unsigned m_storedRecentRevision = 0;
     unsigned m_shownRecentRevision = ~0u;
 };

@@ -133,6 +133,21 @@ void DrivenWindow::Type(int id, const std::string& text)
         Send(Control(id), WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
+void DrivenWindow::Drag(int fromId, int toId)
+{
+    const HWND from = Control(fromId);
+    RECT start{};
+    RECT end{};
+    ::GetWindowRect(from, &start);
+    ::GetWindowRect(Control(toId), &end);
+    // Points in the pressed cell's own coordinates, which keeps the mouse while the button is down.
+    const LPARAM inside = MAKELPARAM(2, 2);
+    const LPARAM over = MAKELPARAM(end.left - start.left + 2, end.top - start.top + 2);
+    Send(from, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    Send(from, WM_MOUSEMOVE, MK_LBUTTON, over);
+    Send(from, WM_LBUTTONUP, 0, over);
+}
+
 void DrivenWindow::Command(int command) { Send(m_frame, WM_COMMAND, MAKEWPARAM(command, 0), 0); }
 
 void DrivenWindow::Click(int id)
@@ -194,6 +209,24 @@ void SetClipboardText(const std::wstring& text)
         ::SetClipboardData(CF_UNICODETEXT, memory);
     }
     ::CloseClipboard();
+}
+
+} // namespace driven
+
+namespace driven {
+
+std::wstring ClipboardText()
+{
+    std::wstring text;
+    if (!::OpenClipboard(nullptr))
+        return text;
+    if (const HANDLE data = ::GetClipboardData(CF_UNICODETEXT))
+        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            text = chars;
+            ::GlobalUnlock(data);
+        }
+    ::CloseClipboard();
+    return text;
 }
 
 } // namespace driven

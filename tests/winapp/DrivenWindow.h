@@ -34,6 +34,8 @@ public:
     void Focus(int id);
     // Types into a cell or box over its selected text, one character at a time.
     void Type(int id, const std::string& text);
+    // The left button pressed on one cell, moved to another and released there.
+    void Drag(int fromId, int toId);
     // A menu item or an accelerator's command.
     void Command(int command);
     // A push button of the form.
@@ -58,7 +60,8 @@ private:
     HWND m_form = nullptr;
 };
 
-// Puts Unicode text on the clipboard, as a spreadsheet's copy does.
+// Puts Unicode text on the clipboard, as a spreadsheet's copy does; reads it back.
 void SetClipboardText(const std::wstring& text);
+std::wstring ClipboardText();
 
 } // namespace driven

@@ -104,6 +104,24 @@ TEST(DrivenWindow, ATabSeparatedBlockPastesThroughTheRulesAsOneUndoStep)
     EXPECT_EQ(window.Text(ids::GridCellId(2, 1)), "");
 }
 
+TEST(DrivenWindow, ABlockSelectedWithTheMouseIsCopiedAsTabSeparatedTextAndDeleted)
+{
+    START_ON(kTypeIV, run);
+    for (const int id : {ids::GridCellId(2, 0), ids::GridCellId(1, 0), ids::GridCellId(1, 1)})
+        window.Type(id, "S");
+    ASSERT_EQ(window.Text(ids::kStrandCount), "6");
+
+    window.Drag(ids::GridCellId(2, 0), ids::GridCellId(1, 1));
+    driven::SetClipboardText(L"");
+    window.Command(ids::kEditCopy);
+    EXPECT_EQ(driven::ClipboardText(), L"S\t\nS\tS\n");
+
+    window.Command(ids::kEditClear);
+    EXPECT_EQ(window.Text(ids::kStrandCount), "0");
+    EXPECT_EQ(window.Text(ids::GridCellId(1, 1)), "");
+    EXPECT_FALSE(window.BoxShown());
+}
+
 TEST(DrivenWindow, ExitAsksToSaveChangesAndNoEndsWithoutWriting)
 {
     START_ON(kTypeIV, run);
