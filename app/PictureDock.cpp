@@ -5,10 +5,17 @@
 #include "app/PictureExport.h"
 #include "app/PicturePanel.h"
 #include "app/QtChild.h"
+#include "app/SectionPicture.h"
 #include "form/TendraView.h"
 #include "resources/ControlIds.h"
+#include "section/ExportSheet.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
 PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view, QtUi& ui)
     : QObject(&frame), m_frame(frame), m_form(form), m_view(view), m_ui(ui)
@@ -24,6 +31,8 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
     m_viewAction = frame.Action(ids::kViewSectionPicture);
     if (m_viewAction)
         QObject::connect(m_viewAction, &QAction::triggered, this, [this](bool shown) { m_frame.ShowPanel(shown); });
+    if (QAction* larger = frame.Action(ids::kViewLargerPicture))
+        QObject::connect(larger, &QAction::triggered, this, [this] { ShowLarger(); });
 
     // Every change of the working layout redraws, whatever made it; a click on a position focuses
     // the entry cell that sets it.
@@ -35,12 +44,41 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
 
 PictureDock::~PictureDock() { m_view.Changes().Forget(m_listener); }
 
-void PictureDock::Refresh() { m_panel->Refresh(m_view); }
+void PictureDock::Refresh()
+{
+    m_panel->Refresh(m_view);
+    if (m_largerPicture)
+        m_largerPicture->SetSection(m_panel->Input());
+}
+
+void PictureDock::ShowLarger()
+{
+    if (!m_larger) {
+        // A window of its own over the main window, not modal: the form stays in reach.
+        m_larger = QtChild<QWidget>(&m_frame, Qt::Window);
+        m_larger->setObjectName(QStringLiteral("LargerSectionPictureWindow"));
+        m_larger->setWindowTitle(QStringLiteral("Section Picture"));
+        auto* layout = QtChild<QVBoxLayout>(m_larger);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_largerPicture = QtChild<SectionPicture>(m_larger);
+        layout->addWidget(m_largerPicture);
+        m_largerPicture->SetCellClick([this](int row, int column) {
+            m_frame.activateWindow();
+            m_form.FocusControl(ids::GridCellId(row, column));
+        });
+        const QRect screen = m_frame.screen() ? m_frame.screen()->availableGeometry() : QRect(0, 0, 1280, 720);
+        m_larger->resize(screen.width() * 2 / 3, screen.height() * 3 / 4);
+        m_largerPicture->SetSection(m_panel->Input());
+    }
+    m_larger->show();
+    m_larger->raise();
+    m_larger->activateWindow();
+}
 
 void PictureDock::Export()
 {
     // The panel follows every change: it shows what the form shows.
     const CTendraDoc& doc = m_view.GetDocument();
-    const std::string title = m_view.m_beamTypeName + " - " + doc.GetTitle();
+    const std::string title = section::SheetTitle(m_panel->Input().beamType, m_view.m_beamTypeName, doc.GetTitle());
     OnExportSectionPicture(m_ui, m_panel->Input(), m_panel->CheckSettings(), title);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Puts the section picture beside the form: the main window's second pane (beside or below the
 // form, as the screen allows), shown by default and hidden or shown again from the View menu;
-// File > Export Section Picture...; a click on a strand position focuses its entry cell. While the picture is shown the window can grow (the picture scales
+// File > Export Section Picture...; View > Larger Section Picture, the picture alone in a window of
+// its own that follows every edit as the docked one does; the arrow keys over the grid; a click on
+// a strand position focuses its entry cell. While the picture is shown the window can grow (the picture scales
 // with it); hidden, the window fits the form alone.
 #include <QObject>
 
@@ -11,6 +13,7 @@ class FormWindow;
 class PicturePanel;
 class QAction;
 class QtUi;
+class SectionPicture;
 
 class PictureDock : public QObject {
 public:
@@ -27,9 +30,13 @@ public:
     PicturePanel* Panel() const { return m_panel; }
     // View > Section Picture: checked while the picture is shown.
     QAction* ViewAction() const { return m_viewAction; }
+    // The larger picture's window, once View > Larger Section Picture has opened it.
+    QWidget* LargerView() const { return m_larger; }
+    SectionPicture* LargerPicture() const { return m_largerPicture; }
 
 private:
     void Export();
+    void ShowLarger();
 
     CMainFrame& m_frame;
     FormWindow& m_form;
@@ -37,5 +44,7 @@ private:
     QtUi& m_ui;
     QAction* m_viewAction = nullptr;
     PicturePanel* m_panel;
+    QWidget* m_larger = nullptr;
+    SectionPicture* m_largerPicture = nullptr;
     int m_listener = 0;  // on the form's change notice
 };

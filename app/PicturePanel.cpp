@@ -9,6 +9,7 @@
 #include "section/Elevation.h"
 #include "section/SectionChecks.h"
 #include "section/SectionSummary.h"
+#include "section/Tables.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -55,7 +56,6 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent)
     detailsLayout->addWidget(m_summary, 0, Qt::AlignLeft);
 
     m_checks = QtChild<TextTable>(TextTable::Form::Grid, details);
-    m_checks->SetHeading(QStringLiteral("Advisory checks"), QStringLiteral(" (never block anything)"));
     detailsLayout->addWidget(m_checks, 1);
     FitDetails();
 }
@@ -89,23 +89,7 @@ void PicturePanel::Refresh(const CTendraView& view)
     const section::SectionInput& input = m_picture->Input();
     m_elevation->SetElevation(section::BuildElevation(input), input.usUnits);
 
-    std::vector<TextTable::Row> summary;
-    for (const section::SummaryLine& line : section::SummaryLines(m_picture->Summary()))
-        summary.push_back({{{FromLatin1(line.label) + QLatin1Char(':')}}, {{FromLatin1(line.value)}}});
-    m_summary->SetRows(std::move(summary));
-
-    // The checks as a table: the settings in use, then each rule with its source and OK, why it
-    // was not applied, or what breaks it.
-    std::vector<TextTable::Row> checks;
-    for (const section::CheckRow& row : section::RunChecks(input, m_checkSettings)) {
-        TextTable::Row shown{{{FromLatin1(row.rule)}, {FromLatin1(row.source), TextTable::Style::Note}}, {}};
-        if (row.findings.empty())
-            shown.right.push_back({row.status.empty() ? QStringLiteral("OK") : FromLatin1(row.status),
-                                   row.status.empty() || row.setting ? TextTable::Style::Plain : TextTable::Style::Note});
-        for (const std::string& finding : row.findings)
-            shown.right.push_back({FromLatin1(finding), TextTable::Style::Warning});
-        checks.push_back(std::move(shown));
-    }
-    m_checks->SetRows(std::move(checks));
+    m_summary->SetTable(section::SummaryTable(m_picture->Summary()));
+    m_checks->SetTable(section::ChecksTable(section::RunChecks(input, m_checkSettings)));
     FitDetails();
 }

@@ -1,29 +1,23 @@
 #pragma once
-// The section picture: the beam outline (or a schematic box of the grid), every strand where the
-// result files put it, the free and blocked positions, the centroids, a legend and a scale bar,
-// drawn to true proportions in whatever rectangle it is given. A click on a strand position asks
-// for the focus on the entry cell that sets it.
+// The section picture on screen: paints the core's drawing of the section (section/
+// SectionDrawing.h) at the widget's size and forwards the wheel, the zoom keys and drags to the
+// core's zoom. A click on a strand position asks for the focus on the entry cell that sets it.
+#include "section/SectionDrawing.h"
 #include "section/SectionModel.h"
 #include "section/SectionSummary.h"
 
 #include <QPixmap>
 #include <QWidget>
+
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
 
-// Where the group digit of each debonded strand goes (`centres` and `debonded` side by side, the
-// strands drawn with radius `r`, a digit `digit` in size): inside its ring when the ring holds it,
-// else beside it on the first side (right, left, above, below, then the diagonals) that covers no
-// other strand and no other digit, else to its right. Strands that are not debonded get an empty
-// box. The digits are drawn over all the strands, on a white plate, so none hides under another.
-std::vector<QRectF> GroupDigitBoxes(const std::vector<QPointF>& centres, const std::vector<bool>& debonded, double r,
-                                    const QSizeF& digit);
-
-// Draws the picture of `geometry` into `area` (true proportions, centred).
+// Draws the picture of `geometry` into `area` of `painter`, in the painter's font.
 void PaintSection(QPainter& painter, const QRectF& area, const section::SectionInput& input,
-                  const section::SectionGeometry& geometry);
+                  const section::SectionGeometry& geometry, const section::PictureZoom& zoom = {});
 
 class SectionPicture : public QWidget {
 public:
@@ -38,6 +32,9 @@ public:
     const section::SectionGeometry& Geometry() const { return m_geometry; }
     // The numbers of the section shown: strands, areas, centroids.
     const section::SectionSummary& Summary() const { return m_summary; }
+    const section::PictureZoom& Zoom() const { return m_zoom; }
+    // The drawing as shown at the current size and zoom.
+    const section::PictureLayout& Layout() const;
 
     // The widget point where the strand position (column, row) is drawn at the current size.
     QPointF PointOf(int column, int row) const;
@@ -47,16 +44,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Zoomed();
+
     section::SectionInput m_input;
     section::SectionGeometry m_geometry;
     section::SectionSummary m_summary;  // of m_input and m_geometry
+    section::PictureZoom m_zoom;
+    mutable std::optional<section::PictureLayout> m_layout;  // of the above at this size; laid out when first asked
     CellClick m_onCell;
-    // The drawn ground and outline, and what it was drawn from.
+    std::optional<QPointF> m_dragFrom;
+    // The drawn ground and outline, and the items it was drawn from.
     QPixmap m_ground;
-    std::vector<section::Point> m_groundOutline;
-    section::Bounds m_groundBounds;
-    bool m_groundSchematic = true;
+    std::vector<section::Primitive> m_groundItems;
 };

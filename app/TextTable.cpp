@@ -1,5 +1,8 @@
 #include "app/TextTable.h"
 
+#include "app/DrawingPainter.h"
+#include "app/TextConversions.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -22,13 +25,12 @@ constexpr int kMinGridWidth = 160;
 constexpr int kGridHintWidth = 400;
 constexpr std::size_t kWidthsKept = 4;  // a layout asks about a few widths, again and again
 constexpr double kLeftShare = 0.6;   // of a grid's width
-const QColor kWarning(0xb7, 0x1c, 0x1c);
 
 QColor ColourOf(TextTable::Style style, const QPalette& palette)
 {
     switch (style) {
     case TextTable::Style::Note: return palette.color(QPalette::PlaceholderText);
-    case TextTable::Style::Warning: return kWarning;
+    case TextTable::Style::Warning: return QColourOf(section::Role::Breach);
     case TextTable::Style::Plain: break;
     }
     return palette.color(QPalette::WindowText);
@@ -99,6 +101,23 @@ void TextTable::SetRows(std::vector<Row> rows)
     if (resized)
         updateGeometry();
     update();
+}
+
+void TextTable::SetTable(const section::Table& table)
+{
+    if (FromLatin1(table.title) != m_headingTitle || FromLatin1(table.note) != m_headingNote)
+        SetHeading(FromLatin1(table.title), FromLatin1(table.note));
+    static constexpr Style kStyles[] = {Style::Plain, Style::Note, Style::Warning};  // by section::Tone
+    const auto lines = [](const std::vector<section::TableLine>& cell) {
+        std::vector<Line> shown;
+        for (const section::TableLine& line : cell)
+            shown.push_back({FromLatin1(line.text), kStyles[static_cast<int>(line.tone)]});
+        return shown;
+    };
+    std::vector<Row> rows;
+    for (const section::TableRow& row : table.rows)
+        rows.push_back({lines(row.left), lines(row.right)});
+    SetRows(std::move(rows));
 }
 
 QString TextTable::text() const

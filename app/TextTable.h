@@ -1,10 +1,11 @@
 #pragma once
 // A light table of plain text drawn row by row with QPainter: the picture panel's summary
-// numbers and its advisory checks. A rich-text label lays a whole text document out again for
+// numbers and its advisory checks, as the core's tables (section/Tables.h) give them. A rich-text label lays a whole text document out again for
 // every size hint it is asked for and for every new text; this measures each text with the font
 // metrics, shapes the texts of a grid once and only wraps them again for another width,
 // remembers the measures per width and, when a new set of rows equals the shown one, does
 // nothing at all.
+#include "section/Tables.h"
 #include "shell/Screen.h"
 
 #include <QString>
@@ -45,6 +46,8 @@ public:
     void SetHeading(QString title, QString note);
     // Shows these rows; rows equal to the shown ones cost nothing.
     void SetRows(std::vector<Row> rows);
+    // Shows a table of the core: its title and note as the heading, its rows with their tones.
+    void SetTable(const section::Table& table);
     const std::vector<Row>& Rows() const { return m_rows; }
     // The text shown: the heading, then a row a line with its columns separated by a tab.
     QString text() const;

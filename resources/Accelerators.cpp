@@ -24,6 +24,7 @@ constexpr Accelerator kEntries[] = {
     {kShift, "Delete", ids::kEditCut},
     {kCtrl, "Insert", ids::kEditCopy},
     {kShift, "Insert", ids::kEditPaste},
+    {kNoModifier, "F11", ids::kViewLargerPicture},
     {kNoModifier, "F6", ids::kNextPane},
     {kShift, "F6", ids::kPrevPane},
 };

@@ -106,6 +106,7 @@ inline constexpr int kPrevPane = 57681;
 inline constexpr int kFileExportPicture = 32771;
 inline constexpr int kViewSectionPicture = 32772;
 inline constexpr int kViewCheckSettings = 32773;
+inline constexpr int kViewLargerPicture = 32774;
 
 // About box (dialog 100)
 inline constexpr int kOk = 1;

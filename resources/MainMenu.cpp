@@ -33,6 +33,7 @@ constexpr MenuItem kEditItems[] = {
 
 constexpr MenuItem kViewItems[] = {
     {ids::kViewSectionPicture, "&Section Picture", false, true, true},
+    {ids::kViewLargerPicture, "&Larger Section Picture\tF11"},
     {0, ""},
     {ids::kViewCheckSettings, "Check &Settings..."},
 };

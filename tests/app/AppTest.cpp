@@ -143,7 +143,7 @@ TEST(Window, MenuAndKeysComeFromTheResources)
     EXPECT_EQ(MenuTexts(menus[1]->menu()),
               (std::vector<std::string>{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                                         "&Paste\tCtrl+V", "&Delete\tDel", "-", "Select &All\tCtrl+A"}));
-    EXPECT_EQ(MenuTexts(menus[2]->menu()), (std::vector<std::string>{"&Section Picture", "-", "Check &Settings..."}));
+    EXPECT_EQ(MenuTexts(menus[2]->menu()), (std::vector<std::string>{"&Section Picture", "&Larger Section Picture\tF11", "-", "Check &Settings..."}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), std::vector<std::string>{"&About tendra..."});
     EXPECT_EQ(run->Frame().Action(ids::kFileOpen)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(run->Frame().Action(ids::kFileSaveAs)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));

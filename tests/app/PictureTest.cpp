@@ -1,7 +1,7 @@
 // The section picture on screen: shown beside the form and hidden from the View menu, redrawn
 // after cell edits, box edits, File New and Open, a click on a strand position focusing its entry cell, the arrow
-// keys over the grid, the offscreen rendering of picture and elevation, and the export to PNG
-// and PDF through the answerable file dialog.
+// keys over the grid, the offscreen rendering of picture and elevation, and the export to PNG,
+// PDF and SVG through the answerable file dialog.
 #include "AppFixture.h"
 
 #include "app/ChecksSettings.h"
@@ -13,6 +13,7 @@
 #include "app/SectionPicture.h"
 #include "document/TendraDoc.h"
 #include "section/Elevation.h"
+#include "section/SectionDrawing.h"
 #include "form/TendraView.h"
 #include "resources/ControlIds.h"
 
@@ -30,6 +31,7 @@
 #include <QPainter>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -186,6 +188,42 @@ TEST(Picture, CellsShownAfterTheStartRedrawThePictureAndMoveWithTheArrowKeys)
     EXPECT_EQ(QApplication::focusWidget(), run->Edit(ids::GridCellId(8, 0)));
 }
 
+TEST(Picture, TheWheelAndTheKeysZoomAndALargerWindowFollowsTheEdits)
+{
+    auto run = AppFixture::OnExample(kTypeIV);
+    ASSERT_TRUE(run->Start());
+    SectionPicture* picture = Panel(*run).Picture();
+    const double fitted = picture->Layout().mapping.scale;
+
+    // Two notches in about a strand position: it stays under the cursor, drawn larger.
+    const QPointF at = picture->PointOf(3, 0);
+    QWheelEvent wheel(at, picture->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(picture, &wheel);
+    EXPECT_DOUBLE_EQ(picture->Zoom().Factor(), 1.25 * 1.25);
+    EXPECT_NEAR(picture->PointOf(3, 0).x(), at.x(), 1e-6);
+    EXPECT_NEAR(picture->PointOf(3, 0).y(), at.y(), 1e-6);
+    EXPECT_GT(picture->Layout().strandRadius, section::kMinStrandRadius);
+    QTest::keyClick(picture, Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(picture->Layout().mapping.scale, fitted * 1.25 * 1.25 * 1.25);
+    QTest::keyClick(picture, Qt::Key_0);
+    EXPECT_TRUE(picture->Zoom().Fitted());
+    EXPECT_DOUBLE_EQ(picture->Layout().mapping.scale, fitted);
+
+    // The larger window draws the same section larger and follows a typed code.
+    QAction* larger = run->Frame().Action(ids::kViewLargerPicture);
+    ASSERT_NE(larger, nullptr);
+    larger->trigger();
+    QWidget* window = run->App().Picture()->LargerView();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    SectionPicture* big = run->App().Picture()->LargerPicture();
+    EXPECT_GT(big->Layout().mapping.scale, fitted);
+    run->Type(ids::GridCellId(1, 0), "S");
+    EXPECT_EQ(big->Geometry().strands.size(), 2u);
+}
+
 TEST(Picture, PictureAndElevationDrawOffscreen)
 {
     auto run = AppFixture::OnExample(kTypeIV);
@@ -232,7 +270,7 @@ TEST(Picture, TheKeptGroundNeverShowsAStalePicture)
     EXPECT_EQ(shown(), fresh());
 }
 
-TEST(Picture, ExportWritesPngOrPdfThroughTheFileDialogAndReportsAFailure)
+TEST(Picture, ExportWritesPngPdfOrSvgThroughTheFileDialogAndSaysWhatItWrote)
 {
     auto run = AppFixture::OnExample(kTypeIV);
     ASSERT_TRUE(run->Start());
@@ -240,28 +278,39 @@ TEST(Picture, ExportWritesPngOrPdfThroughTheFileDialogAndReportsAFailure)
     QAction* exportAction = ViewAction(run->Frame(), QStringLiteral("Export Section &Picture..."));
     ASSERT_NE(exportAction, nullptr);
 
-    run->filePaths.push_back(run->folder.File("picture"));  // no extension: PNG, the first type
+    // No extension: PNG, the first type, as two images; the message names both.
+    run->filePaths.push_back(run->folder.File("picture"));
     exportAction->trigger();
     ASSERT_EQ(run->fileDialogFilters.size(), 1u);
-    EXPECT_EQ(run->fileDialogFilters[0], "PNG image (*.png);PDF document (*.pdf)");
+    EXPECT_EQ(run->fileDialogFilters[0], "PNG image (*.png);PDF document (*.pdf);SVG drawing (*.svg)");
     QImage written(QString::fromStdString(run->folder.File("picture.png")));
     ASSERT_FALSE(written.isNull());
     EXPECT_GT(Colours(written), 10u);
     EXPECT_FALSE(QImage(QString::fromStdString(run->folder.File("picture-elevation.png"))).isNull());
+    ASSERT_EQ(run->boxes.size(), 1u);
+    EXPECT_EQ(run->boxes[0].text, "The section picture was written to these files:\n" + run->folder.File("picture.png") + "\n"
+                                      + run->folder.File("picture-elevation.png"));
 
     run->filePaths.push_back(run->folder.File("picture.PDF"));
     exportAction->trigger();
     EXPECT_EQ(run->folder.Read("picture.PDF").substr(0, 5), "%PDF-");
+    run->filePaths.push_back(run->folder.File("picture.svg"));
+    exportAction->trigger();
+    const std::string svg = run->folder.Read("picture.svg");
+    EXPECT_NE(svg.find("<svg xmlns="), std::string::npos);
+    EXPECT_NE(svg.find(">TypeIV - Untitled</text>"), std::string::npos);
+    ASSERT_EQ(run->boxes.size(), 3u);
+    EXPECT_EQ(run->boxes[2].text, "The section picture was written to:\n" + run->folder.File("picture.svg"));
 
     // A folder that does not exist: the engineer is told; nothing claims success.
     run->filePaths.push_back(run->folder.File("missing/picture.png"));
     exportAction->trigger();
-    ASSERT_EQ(run->boxes.size(), 1u);
-    EXPECT_NE(run->boxes[0].text.find("Unable to write the section picture"), std::string::npos);
+    ASSERT_EQ(run->boxes.size(), 4u);
+    EXPECT_NE(run->boxes[3].text.find("Unable to write the section picture"), std::string::npos);
 
     // Cancelled: nothing written, nothing said.
     exportAction->trigger();
-    EXPECT_EQ(run->boxes.size(), 1u);
+    EXPECT_EQ(run->boxes.size(), 4u);
 
     // The result files are untouched by all of this.
     EXPECT_FALSE(run->folder.Exists("dgn.dat"));
@@ -296,67 +345,3 @@ TEST(Picture, CheckSettingsAreEditedKeptAndShownAboveTheChecks)
 }
 
 } // namespace
-
-TEST(Picture, GroupDigitsSitBesideTheirStrandsOverNoOther)
-{
-    // A dense row of debonded strands 8 px apart, with a straight one among them: rings too
-    // small for a digit put it above or below, clear of every strand and every other digit.
-    std::vector<QPointF> centres;
-    std::vector<bool> debonded;
-    for (int i = 0; i < 6; ++i) {
-        centres.emplace_back(20 + 8 * i, 40);
-        debonded.push_back(i != 2);
-    }
-    const std::vector<QRectF> boxes = GroupDigitBoxes(centres, debonded, 3.0, QSizeF(7, 11));
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        EXPECT_EQ(boxes[i].isEmpty(), !debonded[i]) << i;
-        if (!debonded[i])
-            continue;
-        EXPECT_LT(QLineF(boxes[i].center(), centres[i]).length(), 3.0 + 11) << i;  // beside its own ring
-        for (std::size_t j = 0; j < boxes.size(); ++j) {
-            EXPECT_FALSE(boxes[i].intersects(QRectF(centres[j] - QPointF(3, 3), QSizeF(6, 6)))) << i << " over " << j;
-            if (j != i && debonded[j]) {
-                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
-            }
-        }
-    }
-    // A ring large enough holds its digit.
-    const std::vector<QRectF> large = GroupDigitBoxes({QPointF(50, 50)}, {true}, 9.0, QSizeF(7, 11));
-    EXPECT_EQ(large[0].center(), QPointF(50, 50));
-}
-
-TEST(Picture, TheElevationLabelsEachLineOnce)
-{
-    // Five row groups end on three lines: a straight and a debond group in each of the two
-    // bottom rows, and a draped one higher up. Each line gets one label beside it.
-    section::Elevation elevation;
-    elevation.beamLength = 100;
-    elevation.beamHeight = 4.5;
-    elevation.stations = {0, 50, 100};
-    const auto line = [](int row, int kind, int count, double depth) {
-        return section::ElevationLine{row, kind, count, {depth, depth, depth}, kind < 10 ? 10.0 : 0.0};
-    };
-    elevation.lines = {line(0, CTendraDoc::kStraightKind, 8, 4.25), line(0, 3, 2, 4.25),
-                       line(1, CTendraDoc::kStraightKind, 6, 4.0833), line(1, 5, 2, 4.0833),
-                       line(5, CTendraDoc::kDrapedKind, 1, 3.0)};
-    const QFont font = QApplication::font();
-    const QRectF area(0, 0, 420, 260);
-    const ElevationTexts texts = LayOutElevationTexts(QFontMetricsF(font), area, elevation, true);
-    ASSERT_EQ(texts.labels.size(), 3u);
-    EXPECT_EQ(texts.labels[0].text.toStdString(), "Row 6 D x1");
-    EXPECT_EQ(texts.labels[1].text.toStdString(), "Row 2 S x6, 5 x2");
-    EXPECT_EQ(texts.labels[2].text.toStdString(), "Row 1 S x8, 3 x2");
-    for (std::size_t i = 0; i < texts.labels.size(); ++i) {
-        const ElevationText& label = texts.labels[i];
-        EXPECT_TRUE(area.contains(label.box)) << i;
-        EXPECT_GE(label.box.left(), texts.plot.right()) << i;  // beyond the beam's end
-        EXPECT_LE(std::abs(label.box.center().y() - label.lineY), QFontMetricsF(font).height()) << i;
-        if (i > 0) {
-            EXPECT_GE(label.box.top(), texts.labels[i - 1].box.bottom()) << i;
-        }
-    }
-    // The caption wraps rather than running past a narrow picture.
-    const ElevationTexts narrow = LayOutElevationTexts(QFontMetricsF(font), QRectF(0, 0, 200, 260), elevation, true);
-    EXPECT_TRUE(QRectF(0, 0, 200, 260).contains(narrow.caption.box));
-    EXPECT_GT(narrow.caption.box.height(), QFontMetricsF(font).height());
-}

@@ -6,6 +6,7 @@
 // screenshots of the window are written there.
 #include "AppFixture.h"
 
+#include "app/DrawingPainter.h"
 #include "app/ElevationView.h"
 #include "app/FormWindow.h"
 #include "app/MainFrm.h"
@@ -14,6 +15,7 @@
 #include "app/SectionPicture.h"
 #include "app/TextTable.h"
 #include "resources/ControlIds.h"
+#include "section/ElevationDrawing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,17 +65,18 @@ void ExpectPanelTextsFit(PicturePanel& panel)
     panel.Tabs()->setCurrentIndex(1);  // a page hidden behind its tab is laid out when shown
     QApplication::processEvents();
     const ElevationView& view = *panel.Elevation();
-    const ElevationTexts texts = LayOutElevationTexts(QFontMetricsF(view.font()), QRectF(view.rect()), view.Elevation(), true);
-    const QRectF area(view.rect());
+    const section::Box area{0, 0, static_cast<double>(view.width()), static_cast<double>(view.height())};
+    const section::Canvas canvas = CanvasFor(area.width, area.height, view.font());
+    const section::ElevationTexts texts = section::LayOutElevationTexts(canvas, view.Elevation(), true);
     ASSERT_FALSE(texts.labels.empty());
     for (std::size_t i = 0; i < texts.labels.size(); ++i) {
-        const ElevationText& label = texts.labels[i];
-        EXPECT_TRUE(area.contains(label.box)) << label.text.toStdString();
-        EXPECT_GE(label.box.width(), QFontMetricsF(view.font()).horizontalAdvance(label.text));
+        const section::ElevationLabel& label = texts.labels[i];
+        EXPECT_TRUE(area.Contains(label.box)) << label.text;
+        EXPECT_GE(label.box.width, canvas.measure(label.text, canvas.textSize).width);
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(label.box.intersects(texts.labels[j].box)) << label.text.toStdString();
+            EXPECT_FALSE(label.box.Intersects(texts.labels[j].box)) << label.text;
     }
-    EXPECT_TRUE(area.contains(texts.caption.box)) << texts.caption.text.toStdString();
+    EXPECT_TRUE(area.Contains(texts.captionBox)) << texts.caption.front();
     panel.Tabs()->setCurrentIndex(0);
 }
 
@@ -169,6 +173,22 @@ TEST(WindowLayout, Screenshots)
     frame.FitToScreen(QRect(0, 0, 1366, 768));
     QApplication::processEvents();
     EXPECT_TRUE(frame.grab().save(folder + QStringLiteral("/window-laptop.png")));
+    // The picture alone as a laptop shows it, for this pattern and the dense debonded Type VI.
+    EXPECT_TRUE(run->App().Picture()->Panel()->Picture()->grab().save(folder + QStringLiteral("/screenshots/picture-laptop-type-iv.png")));
+    {
+        auto dense = AppFixture::OnExample("type-vi-debonded");
+        ASSERT_TRUE(dense->Start());
+        dense->Frame().FitToScreen(QRect(0, 0, 1366, 768));
+        QApplication::processEvents();
+        SectionPicture* picture = dense->App().Picture()->Panel()->Picture();
+        EXPECT_TRUE(picture->grab().save(folder + QStringLiteral("/screenshots/picture-laptop-type-vi.png")));
+        // Six notches of the wheel over the bottom rows.
+        const QPointF at = picture->PointOf(4, 1);
+        QWheelEvent wheel(at, picture->mapToGlobal(at), QPoint(), QPoint(0, 720), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picture, &wheel);
+        EXPECT_TRUE(picture->grab().save(folder + QStringLiteral("/screenshots/picture-laptop-type-vi-zoomed.png")));
+    }
     frame.FitToScreen(QRect(0, 0, 1920, 1080));
     frame.setGeometry(4, 30, 1912, 1046);
     QApplication::processEvents();

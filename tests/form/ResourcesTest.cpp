@@ -254,10 +254,10 @@ TEST(Resources, AboutBoxMenuAcceleratorsAndStrings)
         {res::kNoModifier, "Delete", 57632}, {res::kCtrl, "A", 57642},
         {res::kCtrl, "X", 57635}, {res::kCtrl, "C", 57634}, {res::kCtrl, "V", 57637}, {res::kAlt, "Backspace", 57643},
         {res::kShift, "Delete", 57635}, {res::kCtrl, "Insert", 57634}, {res::kShift, "Insert", 57637},
-        {res::kNoModifier, "F6", 57680}, {res::kShift, "F6", 57681},
+        {res::kNoModifier, "F6", 57680}, {res::kShift, "F6", 57681}, {res::kNoModifier, "F11", ids::kViewLargerPicture},
     };
     EXPECT_EQ(keys, expectedKeys);
-    EXPECT_EQ(res::kAccelerators.entries.size(), 18u);
+    EXPECT_EQ(res::kAccelerators.entries.size(), 19u);
     // Only Undo and Redo take their keys from a box.
     EXPECT_TRUE(res::KeyOverridesBox({res::kAlt, "Backspace"}));
     EXPECT_FALSE(res::KeyOverridesBox({res::kCtrl, "C"}));

@@ -1,0 +1,66 @@
+#include "section/Drawing.h"
+
+#include <algorithm>
+#include <array>
+
+namespace section {
+
+Rgba ColourOf(Role role)
+{
+    // By Role, in the enumeration's order.
+    static constexpr std::array<Rgba, 22> kPalette{{
+        {0, 0, 0, 0},             // None
+        {255, 255, 255, 255},     // Ground
+        {0xe8, 0xec, 0xf0, 255},  // Concrete
+        {0x37, 0x47, 0x4f, 255},  // Outline
+        {0xa0, 0xa8, 0xb0, 255},  // Faint
+        {0x1f, 0x4e, 0x9a, 255},  // Straight
+        {0xe6, 0x6a, 0x00, 255},  // Draped
+        // Debond groups, distinct from the straight (blue) and draped (orange) strands.
+        {0x2e, 0x7d, 0x32, 255}, {0x6a, 0x1b, 0x9a, 255}, {0x00, 0x83, 0x8f, 255}, {0xad, 0x14, 0x57, 255},
+        {0x55, 0x8b, 0x2f, 255}, {0x45, 0x27, 0xa0, 255}, {0x00, 0x69, 0x5c, 255}, {0x8d, 0x6e, 0x63, 255},
+        {0x28, 0x35, 0x93, 255}, {0x9e, 0x9d, 0x24, 255},
+        {255, 0, 0, 255},         // Centroid
+        {0, 0, 0, 255},           // Ink
+        {255, 255, 255, 230},     // Plate
+        {0xb7, 0x1c, 0x1c, 255},  // Breach
+        {0x6e, 0x77, 0x80, 255},  // Muted
+    }};
+    static_assert(static_cast<std::size_t>(Role::Muted) + 1 == kPalette.size());
+    const auto index = static_cast<std::size_t>(role);
+    return index < kPalette.size() ? kPalette[index] : Rgba{};
+}
+
+Box TextBox(Xy at, Anchor anchor, TextExtent extent)
+{
+    // Shares of the box's width and height that lie left of and above the anchor.
+    static constexpr double kShare[] = {0.0, 0.5, 1.0};
+    const auto a = static_cast<int>(anchor);
+    return {at.x - kShare[a % 3] * extent.width, at.y - kShare[a / 3] * extent.height, extent.width, extent.height};
+}
+
+std::vector<std::string> WrapText(std::string_view text, double width, double size, const MeasureText& measure)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        at = end + 1;
+        if (word.empty())
+            continue;
+        const std::string longer = line.empty() ? std::string(word) : line + ' ' + std::string(word);
+        if (!line.empty() && measure(longer, size).width > width) {
+            lines.push_back(line);
+            line = std::string(word);
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace section
