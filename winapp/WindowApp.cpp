@@ -4,15 +4,20 @@
 #include "resources/AboutDialog.h"
 #include "resources/FormDialog.h"
 #include "resources/MainMenu.h"
+#include "section/CheckSettingsForm.h"
+#include "section/ExportSheet.h"
 #include "section/GridKeys.h"
 #include "shell/Screen.h"
 #include "shell/Session.h"
 #include "shell/StandardStreams.h"
+#include "winapp/CheckSettingsDialog.h"
 #include "winapp/Console.h"
 #include "winapp/DialogBuilder.h"
 #include "winapp/FormDialog.h"
 #include "winapp/GridInput.h"
 #include "winapp/MainFrame.h"
+#include "winapp/PictureExport.h"
+#include "winapp/PicturePanel.h"
 #include "winapp/Settings.h"
 #include "winapp/WideText.h"
 #include "winapp/WinUi.h"
@@ -42,6 +47,7 @@ public:
         m_ui.SetOwner(nullptr);
         m_ui.SetFocusHandler(nullptr);
         m_grid.reset();
+        m_picture.reset();
         m_form.reset();  // stops observing the view before the session goes
         m_frame.reset();
     }
@@ -70,6 +76,13 @@ public:
                                               [this](int id) { OnCommand(id); });
         m_frame->SetForm(m_form->Window(), [this] { return m_form->Size(); });
         m_grid = std::make_unique<GridInput>(*m_form, m_session->View(), m_frame->Window());
+        m_picture = std::make_unique<PicturePanel>(m_frame->Window(), m_session->View());
+        m_frame->SetPanel(m_picture->Window());
+        const std::wstring checks = WideFromLatin1(section::kCheckSettingsGroup);
+        m_picture->SetCheckSettings(section::LoadCheckSettings(
+            [&](std::string_view key) { return m_settings.Text(checks.c_str(), WideFromLatin1(key)); }));
+        // The larger picture window is the Linux window's alone so far.
+        m_frame->EnableCommand(ids::kViewLargerPicture, false);
         m_frame->OnMenuOpening([this] { EnableEditCommands(); });
         m_frame->Place(m_settings);
         m_ui.SetOwner(m_frame->Window());
@@ -81,6 +94,8 @@ public:
             ShowState();
             if (m_grid)
                 m_grid->OnChanged();
+            if (m_picture)
+                m_picture->Refresh();
         });
         AfterCommand();
         ::ShowWindow(m_frame->Window(), SW_SHOW);
@@ -119,6 +134,20 @@ private:
         if (section::IsBlockCommand(id)) {
             if (m_grid)
                 m_grid->Command(id);
+        } else if (id == ids::kFileExportPicture && m_picture) {
+            // The panel follows every change: it shows what the form shows.
+            const section::SectionInput& input = m_picture->Input();
+            ExportSectionPicture(m_ui, m_picture->Fonts(), input, m_picture->CheckSettings(),
+                                 section::SheetTitle(input.beamType, m_session->View().m_beamTypeName,
+                                                     m_session->Document().GetTitle()));
+        } else if (id == ids::kViewCheckSettings && m_picture) {
+            if (const auto chosen = AskCheckSettings(m_frame->Window(), m_picture->CheckSettings(), m_picture->Input().usUnits)) {
+                const std::wstring group = WideFromLatin1(section::kCheckSettingsGroup);
+                section::StoreCheckSettings(*chosen, [&](std::string_view key, const std::string& value) {
+                    m_settings.SetText(group.c_str(), WideFromLatin1(key), value);
+                });
+                m_picture->SetCheckSettings(*chosen);
+            }
         } else if (id == ids::kViewSectionPicture) {
             const bool shown = !m_frame->IsChecked(id);
             m_frame->CheckCommand(id, shown);
@@ -196,12 +225,14 @@ private:
             m_settings.SetText(kRecentGroup, kLastFolderName, recent.LastFolder());
     }
 
+    GdiPlusSession m_gdiPlus;  // before every window, after the last
     Settings m_settings;
     WinUi m_ui;
     std::unique_ptr<shell::Session> m_session;
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<FormDialog> m_form;
     std::unique_ptr<GridInput> m_grid;
+    std::unique_ptr<PicturePanel> m_picture;
     unsigned m_storedRecentRevision = 0;
     unsigned m_shownRecentRevision = ~0u;
 };
