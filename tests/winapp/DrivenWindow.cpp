@@ -176,6 +176,14 @@ std::optional<MessageBoxSeen> DrivenWindow::WaitForBox() const
     return seen;
 }
 
+void DrivenWindow::SetBoxText(const MessageBoxSeen& box, int id, const std::string& text) const
+{
+    const std::wstring wide(text.begin(), text.end());
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutW(::GetDlgItem(box.window, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_NORMAL,
+                          kSendMilliseconds, &result);
+}
+
 bool DrivenWindow::Answer(const MessageBoxSeen& box, int button) const
 {
     ::PostMessageW(box.window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
@@ -214,6 +222,25 @@ void SetClipboardText(const std::wstring& text)
 } // namespace driven
 
 namespace driven {
+
+constexpr const wchar_t* kSettingsKey = L"Software\\Velmora Vovuroraru\\Tendra Pattern Generator";
+
+void ForgetSettings() { ::RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey); }
+
+std::optional<std::string> StoredSetting(const std::string& group, const std::string& name)
+{
+    const std::wstring key = std::wstring(kSettingsKey) + L"\\" + std::wstring(group.begin(), group.end());
+    const std::wstring value(name.begin(), name.end());
+    wchar_t text[1024] = {};
+    DWORD bytes = sizeof text;
+    if (::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value.c_str(), RRF_RT_REG_SZ, nullptr, text, &bytes) == ERROR_SUCCESS)
+        return Narrow(text);
+    DWORD number = 0;
+    bytes = sizeof number;
+    if (::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value.c_str(), RRF_RT_REG_DWORD, nullptr, &number, &bytes) == ERROR_SUCCESS)
+        return std::to_string(number);
+    return std::nullopt;
+}
 
 std::wstring ClipboardText()
 {

@@ -44,6 +44,8 @@ public:
     // The message box on screen, waiting a while for one to appear.
     std::optional<MessageBoxSeen> WaitForBox() const;
     bool BoxShown() const;
+    // Sets the text of a control of a box (a dialog's edit box).
+    void SetBoxText(const MessageBoxSeen& box, int id, const std::string& text) const;
     // Presses a button of a box (IDOK, IDYES, IDNO, IDCANCEL) and waits until the box is gone.
     bool Answer(const MessageBoxSeen& box, int button) const;
 
@@ -59,6 +61,11 @@ private:
     HWND m_frame = nullptr;
     HWND m_form = nullptr;
 };
+
+// A text the program keeps per user, under HKEY_CURRENT_USER\Software\<organisation>\<program>\`group`.
+std::optional<std::string> StoredSetting(const std::string& group, const std::string& name);
+// Forgets everything the program kept, as on a first start.
+void ForgetSettings();
 
 // Puts Unicode text on the clipboard, as a spreadsheet's copy does; reads it back.
 void SetClipboardText(const std::wstring& text);

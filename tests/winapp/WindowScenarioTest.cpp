@@ -35,6 +35,7 @@ std::unique_ptr<Run> StartOn(const char* example)
 {
     auto run = std::make_unique<Run>();
     run->folder.CopyFrom(ExamplePath(example));
+    driven::ForgetSettings();
     run->window = DrivenWindow::Start(ProgramUnderTest(), Wide(run->folder.Path()));
     return run;
 }
@@ -142,6 +143,30 @@ TEST(DrivenWindow, ExitAsksToSaveChangesAndNoEndsWithoutWriting)
     ASSERT_TRUE(window.Answer(*box, IDNO));
     EXPECT_EQ(window.WaitForExit(), std::optional<DWORD>(0));
     EXPECT_FALSE(run->folder.Exists("input.inp"));
+    // The window's place is kept for the next start.
+    EXPECT_TRUE(driven::StoredSetting("Window", "Width"));
+}
+
+TEST(DrivenWindow, CheckSettingsAreEditedInTheirDialogAndKept)
+{
+    START_ON(kTypeIV, run);
+    window.Command(ids::kViewCheckSettings);
+    auto box = window.WaitForBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, "Check Settings");
+    // The minimum clear cover, the fourth number (200 is the first).
+    window.SetBoxText(*box, 203, "1.5");
+    ASSERT_TRUE(window.Answer(*box, IDOK));
+    EXPECT_EQ(driven::StoredSetting("Checks", "MinClearCover"), std::optional<std::string>("1.5"));
+    EXPECT_EQ(driven::StoredSetting("Checks", "Fps"), std::optional<std::string>("270"));
+
+    // Cancelled: nothing changes.
+    window.Command(ids::kViewCheckSettings);
+    box = window.WaitForBox();
+    ASSERT_TRUE(box);
+    window.SetBoxText(*box, 203, "3");
+    ASSERT_TRUE(window.Answer(*box, IDCANCEL));
+    EXPECT_EQ(driven::StoredSetting("Checks", "MinClearCover"), std::optional<std::string>("1.5"));
 }
 
 TEST(DrivenWindow, ContinueWritesTheRunFilesAndEnds)
