@@ -24,13 +24,15 @@ namespace {
 
 const QString kGroup = QString::fromLatin1(section::kCheckSettingsGroup);
 
+QString FromKey(std::string_view key) { return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())); }
+
 } // namespace
 
 section::CheckSettings LoadCheckSettings(QSettings& store)
 {
     store.beginGroup(kGroup);
     const section::CheckSettings s = section::LoadCheckSettings([&](std::string_view key) -> std::optional<std::string> {
-        const QVariant value = store.value(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
+        const QVariant value = store.value(FromKey(key));
         if (!value.isValid())
             return std::nullopt;
         return value.toString().toStdString();
@@ -42,9 +44,8 @@ section::CheckSettings LoadCheckSettings(QSettings& store)
 void StoreCheckSettings(QSettings& store, const section::CheckSettings& s)
 {
     store.beginGroup(kGroup);
-    section::StoreCheckSettings(s, [&](std::string_view key, const std::string& value) {
-        store.setValue(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())), QString::fromStdString(value));
-    });
+    section::StoreCheckSettings(
+        s, [&](std::string_view key, const std::string& value) { store.setValue(FromKey(key), QString::fromStdString(value)); });
     store.endGroup();
     store.sync();
 }
@@ -57,33 +58,31 @@ std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::
     dialog.setWindowModality(Qt::ApplicationModal);
     auto* form = QtChild<QFormLayout>(&dialog);
 
+    section::CheckSettings s = current;
     std::vector<QComboBox*> choices;
-    for (const section::ChoiceSetting& choice : section::ChoiceSettings()) {
+    for (const section::CheckSettingChoice& choice : section::CheckSettingChoices()) {
         auto* box = QtChild<QComboBox>(&dialog);
         box->setObjectName(QString::fromLatin1(choice.key));
-        for (const char* item : choice.items)
-            box->addItem(QString::fromLatin1(item));
-        box->setCurrentIndex(choice.get(current));
+        for (const char* option : choice.options)
+            box->addItem(QString::fromLatin1(option));
+        box->setCurrentIndex(choice.get(s));
         form->addRow(QString::fromLatin1(choice.label) + QLatin1Char(':'), box);
         choices.push_back(box);
     }
-    section::CheckSettings kept = current;
     std::vector<QDoubleSpinBox*> numbers;
-    for (const section::NumberSetting& number : section::NumberSettings()) {
-        const section::ShownUnit unit = section::UnitShown(number.unit, usUnits);
+    std::vector<double> shown;  // what each box shows before the engineer edits it
+    for (const section::CheckSettingNumber& field : section::CheckSettingNumbers()) {
+        const section::ShownUnit unit = section::UnitShown(field.unit, usUnits);
         auto* box = QtChild<QDoubleSpinBox>(&dialog);
-        box->setObjectName(QString::fromLatin1(number.key));
+        box->setObjectName(QString::fromLatin1(field.key));
         box->setDecimals(unit.decimals);
-        box->setRange(0.0, number.maximum * unit.perUs);
+        box->setRange(0.0, field.maximum * unit.perUs);
         box->setSuffix(QString::fromLatin1(unit.suffix));
-        box->setValue(section::ShownValue(number.field(kept), unit));
-        form->addRow(QString::fromLatin1(section::NumberLabel(number, usUnits)), box);
+        box->setValue(section::ShownValue(field.value(s), unit));
+        form->addRow(QString::fromLatin1(section::NumberLabel(field, usUnits)), box);
         numbers.push_back(box);
-    }
-    // What the boxes show before the engineer edits them.
-    std::vector<double> shown;
-    for (const QDoubleSpinBox* box : numbers)
         shown.push_back(box->value());
+    }
 
     auto* buttons = QtChild<QDialogButtonBox>(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -92,14 +91,13 @@ std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::
 
     if (ui.RunDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
-    section::CheckSettings s = current;
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        section::ChoiceSettings()[i].set(s, choices[i]->currentIndex());
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const section::NumberSetting& number = section::NumberSettings()[i];
-        number.field(s) = section::KeptValue(numbers[i]->value(), shown[i], number.field(kept),
-                                             section::UnitShown(number.unit, usUnits));
-    }
+    const auto choiceFields = section::CheckSettingChoices();
+    for (std::size_t i = 0; i < choiceFields.size(); ++i)
+        choiceFields[i].set(s, choices[i]->currentIndex());
+    const auto numberFields = section::CheckSettingNumbers();
+    for (std::size_t i = 0; i < numberFields.size(); ++i)
+        numberFields[i].value(s) = section::KeptValue(numbers[i]->value(), shown[i], numberFields[i].value(s),
+                                                      section::UnitShown(numberFields[i].unit, usUnits));
     return s;
 }
 

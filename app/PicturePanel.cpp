@@ -52,11 +52,11 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent)
     m_unread->hide();
     detailsLayout->addWidget(m_unread);
 
-    m_summary = QtChild<TextTable>(TextTable::Form::Numbers, details);
-    detailsLayout->addWidget(m_summary, 0, Qt::AlignLeft);
-
+    // The checks come first, breaches at their top, so a laptop shows what failed unscrolled.
     m_checks = QtChild<TextTable>(TextTable::Form::Grid, details);
     detailsLayout->addWidget(m_checks, 1);
+    m_summary = QtChild<TextTable>(TextTable::Form::Numbers, details);
+    detailsLayout->addWidget(m_summary, 0, Qt::AlignLeft);
     FitDetails();
 }
 

@@ -49,6 +49,7 @@ public:
     // Shows a table of the core: its title and note as the heading, its rows with their tones.
     void SetTable(const section::Table& table);
     const std::vector<Row>& Rows() const { return m_rows; }
+    QString Heading() const { return m_headingTitle + m_headingNote; }
     // The text shown: the heading, then a row a line with its columns separated by a tab.
     QString text() const;
 

@@ -66,9 +66,47 @@ std::vector<BondedStrands> BondedAlongTheEnd(const SectionInput& input, std::opt
             if (sectionCentroid)
                 at.eccentricity = *sectionCentroid - *at.centroid;
         }
+        at.force = ForceAt(input, x + TransferLength(input) / perLength, sectionCentroid);
         sections.push_back(std::move(at));
     }
     return sections;
+}
+
+std::optional<StrandForce> ForceAt(const SectionInput& input, double at, std::optional<double> sectionCentroid)
+{
+    const double perLength = results::SectionUnitsPerLength(input.usUnits);
+    const double transfer = TransferLength(input) / perLength;  // ft, m
+    if (!(transfer > 0.0))
+        return std::nullopt;
+    const results::DepthInputs depths{input.usUnits, input.beamHeight, input.bottomCover, input.vertSpacing,
+                                      input.drapeEndDepth, input.drapeEndSpacing, input.holdDownDistance,
+                                      input.beamLength};
+    StrandForce force;
+    force.at = at;
+    double moment = 0.0;
+    for (const results::RowGroupDepths& line :
+         results::RowGroupDepthLines(results::CountRowGroups(input.grid), depths, std::span(&at, 1))) {
+        // Where the strands' bond begins: the beam end, or the end of a group's debonding.
+        double bondFrom = 0.0;
+        if (line.kind < CTendraDoc::kStraightKind)
+            bondFrom = std::max(0.0, input.debondLength[static_cast<std::size_t>(line.kind)]);
+        const double share = std::clamp((at - bondFrom) / transfer, 0.0, 1.0);
+        if (share <= 0.0)
+            continue;
+        if (share < 1.0 && line.kind < CTendraDoc::kStraightKind
+            && std::find(force.partial.begin(), force.partial.end(), line.kind) == force.partial.end())
+            force.partial.push_back(line.kind);
+        force.strands += share * line.count;
+        moment += share * line.count * (input.beamHeight - line.depths.front()) * perLength;
+    }
+    std::sort(force.partial.begin(), force.partial.end());
+    force.area = force.strands * results::StrandArea(input.strandType, input.usUnits);
+    if (force.strands > 0.0 && std::isfinite(moment)) {
+        force.centroid = moment / force.strands;
+        if (sectionCentroid)
+            force.eccentricity = *sectionCentroid - *force.centroid;
+    }
+    return force;
 }
 
 } // namespace section

@@ -1,6 +1,8 @@
 // The shared ground of the advisory checks: strands, span, development length and the web.
 #include "section/CheckContext.h"
 
+#include "section/OutlineSlices.h"
+
 #include "framework/Numbers.h"
 #include "results/SectionGeometry.h"
 
@@ -10,53 +12,16 @@
 namespace section {
 namespace {
 
-// Where a horizontal line at `y` crosses the closed outline, left to right.
-std::vector<double> Crossings(const std::vector<Point>& outline, double y)
-{
-    std::vector<double> xs;
-    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
-        const Point& a = outline[i];
-        const Point& b = outline[i + 1];
-        if ((a.y <= y) != (b.y <= y))
-            xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
-    }
-    std::sort(xs.begin(), xs.end());
-    return xs;
-}
-
-// The web as the narrowest slice of the outline, the flange as the widest. The width changes
-// linearly between the heights of the points, so slices just above and below each suffice.
+// The web as the narrowest slice of the outline in one piece, the flange as the widest slice.
 std::optional<WebLimits> WebOf(const std::vector<Point>& outline)
 {
-    if (outline.size() < 4)
-        return std::nullopt;
-    std::vector<double> heights;
-    for (const Point& p : outline)
-        heights.push_back(p.y);
-    std::sort(heights.begin(), heights.end());
-    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    const double bottom = heights.front();
-    const double top = heights.back();
-    const double step = 1e-6 * (top - bottom);
-    if (!(step > 0.0))
-        return std::nullopt;
-
     std::optional<WebLimits> web;
     double flange = 0.0;
-    for (const double h : heights) {
-        for (const double y : {h - step, h + step}) {
-            if (y <= bottom || y >= top)
-                continue;
-            const std::vector<double> xs = Crossings(outline, y);
-            if (xs.size() < 2 || xs.size() % 2 != 0)
-                continue;
-            double width = 0.0;
-            for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-                width += xs[i + 1] - xs[i];
-            flange = std::max(flange, width);
-            if (xs.size() == 2 && (!web || width < web->webWidth))
-                web = WebLimits{xs[0], xs[1], width, 0.0};
-        }
+    for (const OutlineSlice& slice : SlicesOf(outline)) {
+        const double width = slice.Width();
+        flange = std::max(flange, width);
+        if (slice.parts.size() == 1 && (!web || width < web->webWidth))
+            web = WebLimits{slice.parts.front().left, slice.parts.front().right, width, 0.0};
     }
     if (web)
         web->flangeWidth = flange;
@@ -99,23 +64,37 @@ CheckContext::CheckContext(const SectionInput& in, const CheckSettings& set)
         if (strand.kind == CTendraDoc::kDrapedKind)
             strand.atEnd.y = input.beamHeight
                              - results::DrapedEndDepth(depths, drapedIndex[static_cast<std::size_t>(mark.row)]);
+        // A group of length 0 debonds nothing: its strands are bonded for every rule, the summary
+        // and shield.dat alike.
+        if (strand.kind < CTendraDoc::kStraightKind) {
+            const double length = input.debondLength[static_cast<std::size_t>(strand.kind)];
+            strand.debonded = length > 0.0;
+            if (!strand.debonded && std::find(zeroLengthGroups.begin(), zeroLengthGroups.end(), strand.kind)
+                                        == zeroLengthGroups.end())
+                zeroLengthGroups.push_back(strand.kind);
+        }
         if (strand.Debonded())
             ++debonded;
         strands.push_back(strand);
     }
 
+    std::sort(zeroLengthGroups.begin(), zeroLengthGroups.end());
+
     const bool bearings = settings.span == SpanBasis::BetweenBearings;
-    const double bearing = settings.bearingDistance * (input.usUnits ? 1.0 : kMetresPerFoot);
-    span = bearings ? input.beamLength - 2.0 * bearing : input.beamLength;
-    spanText = bearings ? "between bearings (" + Length(bearing) + " in from each end)" : "the beam length";
+    span = bearings ? input.beamLength - 2.0 * input.bearingDistance : input.beamLength;
+    spanText = bearings ? "between bearings (" + Length(input.bearingDistance) + " in from each end, the form's bearing distance)"
+                        : "the beam length";
 
     if (diameter > 0.0) {
         const double inches = kDebondedKappa * (settings.fps - 2.0 / 3.0 * settings.fpe)
                               * StrandDiameter(input.strandType, true);
         developmentLength = input.usUnits ? inches / 12.0 : inches * kMillimetresPerInch / 1000.0;
     }
-    if (!geometry.schematic)
+    if (!geometry.schematic) {
         web = WebOf(geometry.outline);
+        bottomFlange = BottomFlangeOf(geometry.outline);
+        webs = WebsOf(geometry.outline);
+    }
 }
 
 std::string CheckContext::Length(double value) const

@@ -2,6 +2,7 @@
 // What every advisory check reads, worked out once per run: the layout with its geometry, the
 // strands one by one, the span and the lengths the rules are measured with. Internal to the checks.
 #include "section/CheckSettings.h"
+#include "section/OutlineSlices.h"
 #include "section/SectionModel.h"
 
 #include <optional>
@@ -19,10 +20,12 @@ struct CheckStrand {
     int kind = 0;    // debond group 0 to 9, CTendraDoc::kStraightKind or kDrapedKind
     Point at;        // at midspan (ft, m)
     Point atEnd;     // at the beam end: draped strands at their end depth (ft, m)
-    bool Debonded() const { return kind < CTendraDoc::kStraightKind; }
+    bool debonded = false;  // of a debond group whose length is more than 0
+    bool Debonded() const { return debonded; }
 };
 
-// The narrowest horizontal slice of the outline (the web) and the widest (a flange), in ft or m.
+// The narrowest horizontal slice of the outline in one piece (the web) and the widest slice (a
+// flange), in ft or m.
 struct WebLimits {
     double left = 0.0;
     double right = 0.0;
@@ -35,13 +38,16 @@ struct CheckContext {
     const CheckSettings& settings;
     SectionGeometry geometry;
     std::vector<CheckStrand> strands;  // column by column, bottom row first
-    int debonded = 0;
+    int debonded = 0;                  // strands of a debond group of length more than 0
     double perLength = 12.0;           // in per ft, mm per m
     double diameter = 0.0;             // in, mm; 0 without a strand type
     double span = 0.0;                 // ft, m
     std::string spanText;              // what the span is, for the table
     double developmentLength = 0.0;    // ft, m; 0 without a strand type
     std::optional<WebLimits> web;      // with an outline that has a single narrowest slice
+    std::optional<BottomFlange> bottomFlange;  // with an outline whose bottom is one piece
+    std::vector<SlicePart> webs;       // the webs or stems of the outline, left to right
+    std::vector<int> zeroLengthGroups; // debond groups in use whose length is 0 (bonded)
 
     CheckContext(const SectionInput& input, const CheckSettings& settings);
 

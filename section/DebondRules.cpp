@@ -17,7 +17,11 @@ constexpr const char* kNinthSummary =
     "AASHTO LRFD Bridge Design Specifications\", ASPIRE, 2019";
 constexpr const char* kNinthWeb =
     "AASHTO LRFD 9th Ed. (2020), Art. 5.9.4.3.3 (single-web flanged sections: bond the strands within the "
-    "web, per Bayrak, ASPIRE, 2019; the 25% and width-ratio conditions not confirmed against a published text)";
+    "web, per Bayrak, ASPIRE, 2019; the 25% and bottom-flange width conditions not confirmed against a published "
+    "text; for a section of several webs or stems, applied to each of them)";
+constexpr const char* kNinthOuter =
+    "AASHTO LRFD 9th Ed. (2020), Art. 5.9.4.3.3 (the rows within the full-width part of the bottom flange; for a "
+    "section of several webs or stems, the strands below each of them; not confirmed against a published text)";
 constexpr const char* kNinthUnconfirmed =
     "AASHTO LRFD 9th Ed. (2020), Art. 5.9.4.3.3 (limit not confirmed against a published text)";
 constexpr const char* kEighthUnconfirmed =
@@ -29,7 +33,7 @@ constexpr const char* kEighthTotal =
 using enum DebondEdition;
 using enum DebondCheck;
 
-constexpr std::array<DebondRule, 13> kRules{{
+constexpr std::array<DebondRule, 14> kRules{{
     {Ninth2020, RowShare,
      "Debonded strands in a row: at most 45% of the strands of that row, unless the owner approves more",
      kNinthSummary, 45.0},
@@ -44,15 +48,20 @@ constexpr std::array<DebondRule, 13> kRules{{
      "Bonded and debonded strands alternate: no two debonded strands next to each other in a row or a column",
      kNinthUnconfirmed},
     {Ninth2020, DebondedLength,
-     "Debonded length from the beam end: at most 20% of the span and at most half the span less the "
-     "development length (Eq. 5.9.4.3.2-1, kappa = 2.0)",
+     "Simple spans: debonded length from the beam end at most 20% of the span and at most half the span less "
+     "the development length (Eq. 5.9.4.3.2-1, kappa = 2.0)",
      kNinthSummary, 20.0},
+    {Ninth2020, MadeContinuous,
+     "Simple-span girders made continuous: the interaction of debonding with restraint moments (creep, "
+     "shrinkage, temperature) considered",
+     kNinthSummary},
     {Ninth2020, WebStrandsBonded,
-     "Single-web flanged sections: strands within the width of the web bonded when more than 25% of the "
-     "strands are debonded or the flange is more than 4 times as wide as the web",
-     kNinthWeb, 25.0, 4.0, true},
-    {Ninth2020, OuterStrandsBonded, "Single-web flanged sections: the outermost strands of each row bonded",
-     kNinthUnconfirmed, 0.0, 0.0, true},
+     "Strands within the width of the web bonded when more than 25% of the strands are debonded or the "
+     "bottom flange is more than 4 times as wide as the web",
+     kNinthWeb, 25.0, 4.0},
+    {Ninth2020, OuterStrandsBonded,
+     "The outermost strands of each row within the full-width part of the bottom flange bonded",
+     kNinthOuter},
     {Eighth2017, TotalShare, "Debonded strands: at most 25% of all strands", kEighthTotal, 25.0},
     {Eighth2017, RowShare, "Debonded strands in a row: at most 40% of the strands of that row",
      kEighthUnconfirmed, 40.0},
@@ -228,34 +237,54 @@ std::vector<std::string> LengthOfSpan(const DebondRule& rule, const CheckContext
     return findings;
 }
 
+// Rows grouped by the web or stem above them: one web for a single-web flanged section, each
+// web's projection for a section of several.
+bool Within(const CheckStrand& s, const SlicePart& web) { return s.at.x >= web.left && s.at.x <= web.right; }
+
+std::vector<SlicePart> WebsChecked(const CheckContext& c)
+{
+    if (IsSingleWebFlanged(c.input.beamType) || c.webs.size() < 2)
+        return c.web ? std::vector<SlicePart>{{c.web->left, c.web->right}} : std::vector<SlicePart>{};
+    return c.webs;
+}
+
+std::string WebName(const std::vector<SlicePart>& webs, std::size_t i)
+{
+    return webs.size() > 1 ? "web " + std::to_string(i + 1) : std::string("the web");
+}
+
 std::vector<std::string> WebBonded(const DebondRule& rule, const CheckContext& c)
 {
-    if (!c.web)
-        return {};
+    const std::vector<SlicePart> webs = WebsChecked(c);
     const int all = static_cast<int>(c.strands.size());
     const bool manyDebonded = all > 0 && 100.0 * c.debonded > rule.limit * all;
-    const double ratio = c.web->webWidth > 0.0 ? c.web->flangeWidth / c.web->webWidth : 0.0;
-    if (!manyDebonded && ratio <= rule.second)
-        return {};
-    const std::string because = manyDebonded ? Percent(100.0 * c.debonded / all) + " of the strands debonded"
-                                             : "flange " + fw::FormatFixed(ratio, 0, 2) + " times the web width";
     std::vector<std::string> findings;
-    for (const CheckStrand& s : c.strands)
-        if (s.Debonded() && s.at.x >= c.web->left && s.at.x <= c.web->right)
-            findings.push_back(Where(s) + " (group " + std::to_string(s.kind) + ") lies within the web (" + because + ")");
+    for (std::size_t i = 0; i < webs.size(); ++i) {
+        const double ratio = c.bottomFlange && webs[i].Width() > 0.0 ? c.bottomFlange->Width() / webs[i].Width() : 0.0;
+        // A flange of exactly the limiting width, drawn in feet, keeps the rule.
+        if (!manyDebonded && ratio <= rule.second * (1.0 + 1e-9))
+            continue;
+        const std::string because = manyDebonded ? Percent(100.0 * c.debonded / all) + " of the strands debonded"
+                                                 : "bottom flange " + fw::FormatFixed(ratio, 0, 2) + " times the web width";
+        for (const CheckStrand& s : c.strands)
+            if (s.Debonded() && Within(s, webs[i]))
+                findings.push_back(Where(s) + " (group " + std::to_string(s.kind) + ") lies within " + WebName(webs, i)
+                                   + " (" + because + ")");
+    }
     return findings;
 }
 
-std::vector<std::string> OuterBonded(const DebondRule&, const CheckContext& c)
+// The leftmost and rightmost strand of each row among `strands`, when debonded.
+std::vector<std::string> OuterOf(const std::vector<const CheckStrand*>& strands, const std::string& of)
 {
     std::map<int, std::pair<const CheckStrand*, const CheckStrand*>> ends;  // row -> leftmost, rightmost
-    for (const CheckStrand& s : c.strands) {
-        auto [it, fresh] = ends.try_emplace(s.row, &s, &s);
+    for (const CheckStrand* s : strands) {
+        auto [it, fresh] = ends.try_emplace(s->row, s, s);
         if (!fresh) {
-            if (s.column < it->second.first->column)
-                it->second.first = &s;
-            if (s.column > it->second.second->column)
-                it->second.second = &s;
+            if (s->column < it->second.first->column)
+                it->second.first = s;
+            if (s->column > it->second.second->column)
+                it->second.second = s;
         }
     }
     std::vector<std::string> findings;
@@ -265,9 +294,41 @@ std::vector<std::string> OuterBonded(const DebondRule&, const CheckContext& c)
             outer.push_back(pair.second);
         for (const CheckStrand* s : outer)
             if (s->Debonded())
-                findings.push_back(Where(*s) + ": outermost strand of the row debonded (group " + std::to_string(s->kind) + ")");
+                findings.push_back(Where(*s) + ": outermost strand of the row" + of + " debonded (group "
+                                   + std::to_string(s->kind) + ")");
     }
     return findings;
+}
+
+std::vector<std::string> OuterBonded(const DebondRule& rule, const CheckContext& c)
+{
+    std::vector<const CheckStrand*> strands;
+    if (rule.edition == Eighth2017) {
+        for (const CheckStrand& s : c.strands)
+            strands.push_back(&s);
+        return OuterOf(strands, "");
+    }
+    const std::vector<SlicePart> webs = WebsChecked(c);
+    if (webs.size() > 1) {
+        std::vector<std::string> findings;
+        for (std::size_t i = 0; i < webs.size(); ++i) {
+            strands.clear();
+            for (const CheckStrand& s : c.strands)
+                if (Within(s, webs[i]))
+                    strands.push_back(&s);
+            for (std::string& finding : OuterOf(strands, " below " + WebName(webs, i)))
+                findings.push_back(std::move(finding));
+        }
+        return findings;
+    }
+    // A strand in the taper of the flange is no outermost strand: only the rows in its full width.
+    if (!c.bottomFlange)
+        return {};
+    const double tolerance = 1e-6 * std::max(c.input.beamHeight, 1.0);
+    for (const CheckStrand& s : c.strands)
+        if (s.at.y <= c.bottomFlange->fullWidthTop + tolerance)
+            strands.push_back(&s);
+    return OuterOf(strands, "");
 }
 
 } // namespace
@@ -286,6 +347,7 @@ std::vector<std::string> DebondFindings(const DebondRule& rule, const CheckConte
     case DebondedLength: return LengthOfSpan(rule, c);
     case WebStrandsBonded: return WebBonded(rule, c);
     case OuterStrandsBonded: return OuterBonded(rule, c);
+    case MadeContinuous: return {};
     }
     return {};
 }

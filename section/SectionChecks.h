@@ -23,9 +23,10 @@ enum class DebondCheck {
     TerminationSpacing,      // sections where debonding ends >= limit strand diameters apart
     Symmetry,                // debonded strands mirrored about the vertical centreline
     Alternation,             // no two debonded strands next to each other
-    DebondedLength,          // <= limit % of the span and <= half the span less ld
-    WebStrandsBonded,        // single-web flanged: strands within the web bonded under conditions
-    OuterStrandsBonded,      // outermost strands of each row bonded
+    DebondedLength,          // simple spans: <= limit % of the span and <= half the span less ld
+    MadeContinuous,          // girders made continuous: restraint moments considered (not judged)
+    WebStrandsBonded,        // strands within the web (each web) bonded under conditions
+    OuterStrandsBonded,      // outermost strands of each row (in the full-width flange, each web) bonded
 };
 
 struct DebondRule {
@@ -35,7 +36,6 @@ struct DebondRule {
     const char* source;
     double limit = 0.0;
     double second = 0.0;  // a second limit where the rule has one
-    bool singleWebFlangedOnly = false;
 };
 
 std::span<const DebondRule> DebondRules();
@@ -51,11 +51,24 @@ struct CheckRow {
     // setting row, its value.
     std::string status;
     bool setting = false;  // a value the checks use, not a check
+    bool checked = true;   // false: the rule applies but was not checked, `status` says why
 };
 
+enum class Verdict { Setting, Ok, Breach, NotChecked };
+Verdict VerdictOf(const CheckRow& row);
+// "BREACH", "NOT CHECKED", "OK" (and "SETTING"), as the table and the report mark rows.
+const char* VerdictWord(Verdict verdict);
+
 // The settings in use (edition, span, development and transfer length), then every debonding
-// rule of the edition, then the geometry checks.
+// rule of the edition, the debond groups of length 0, then the geometry checks.
 std::vector<CheckRow> RunChecks(const SectionInput& input, const CheckSettings& settings = {});
+
+// The rows as the windows and the report show them: the breached rules first, then those not
+// checked, those kept, and the settings they were measured with.
+std::vector<const CheckRow*> InShowingOrder(const std::vector<CheckRow>& rows);
+
+// The line above the table: "2 breached, 1 not checked, of 14 rules".
+std::string ChecksHeadline(const std::vector<CheckRow>& rows);
 
 // The name of an edition, as the table and the settings show it.
 const char* EditionName(DebondEdition edition);

@@ -95,6 +95,8 @@ SectionInput SectionInputFromForm(const CTendraView& view, const Layout& shown)
     input.drapeEndSpacing = shown.m_drapeEndSpacing;
     input.holdDownDistance = shown.m_holdDownDistance;
     input.beamLength = doc.m_beamLength;
+    // The form shows the bearing distance in inches for US units, like the drape end depth.
+    input.bearingDistance = input.usUnits ? view.m_bearingDistance / 12.0 : view.m_bearingDistance;
     input.debondLength = shown.m_debondLength;
 
     const std::span<const double> locations = doc.Locations();

@@ -38,6 +38,7 @@ struct SectionInput {
     double drapeEndSpacing = 0.0;
     double holdDownDistance = 0.0;
     double beamLength = 0.0;
+    double bearingDistance = 0.0;  // ft or m, from each beam end to its bearing (the form's box)
     std::array<double, 10> debondLength{};
     std::vector<double> locations;
     // The cells as the result files would read them if the form were stored now.

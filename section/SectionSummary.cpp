@@ -83,35 +83,29 @@ namespace {
 
 std::string Fixed(double value, int decimals) { return fw::FormatFixed(value, 0, decimals); }
 
-// Large values (section areas and inertias in millimetres) with thousands separated by blanks.
-std::string Grouped(double value, int decimals)
+std::string GroupList(const std::vector<int>& groups)
 {
-    const std::string text = Fixed(value, decimals);
-    const std::size_t point = std::min(text.find('.'), text.size());
-    const std::size_t begin = (!text.empty() && text[0] == '-') ? 1 : 0;
-    // Copy the digits before the point, a blank before every group of three counted from it.
-    std::string grouped(text, 0, begin);
-    for (std::size_t i = begin; i < point; ++i) {
-        if (i > begin && (point - i) % 3 == 0)
-            grouped += ' ';
-        grouped += text[i];
-    }
-    return grouped.append(text, point, std::string::npos);
+    std::string text = groups.size() > 1 ? "groups" : "group";
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        text += (i == 0 ? " " : ", ") + std::to_string(groups[i]);
+    return text;
 }
 
 } // namespace
 
 std::vector<SummaryLine> SummaryLines(const SectionSummary& s)
 {
+    // Units in plain letters, one way for every power: in^2 beside in^4.
     const char* length = s.usUnits ? " in" : " mm";
-    const char* area = s.usUnits ? " in\xB2" : " mm\xB2";
+    const char* area = s.usUnits ? " in^2" : " mm^2";
     const int lengthDecimals = s.usUnits ? 2 : 1;
     const int areaDecimals = s.usUnits ? 3 : 1;
+    const auto station = [&](double x) { return Fixed(x, s.usUnits ? 2 : 3) + (s.usUnits ? " ft" : " m"); };
 
     std::vector<SummaryLine> lines;
     lines.push_back({"Strands", std::to_string(s.strands)});
     if (s.strandTypeKnown)
-        lines.push_back({"Strand area", Grouped(s.totalArea, areaDecimals) + area + "  (" + std::to_string(s.strands)
+        lines.push_back({"Strand area", Fixed(s.totalArea, areaDecimals) + area + "  (" + std::to_string(s.strands)
                                             + " x " + Fixed(s.strandArea, s.usUnits ? 3 : 2) + area + ")"});
     else
         lines.push_back({"Strand area", "no strand type chosen"});
@@ -121,31 +115,41 @@ std::vector<SummaryLine> SummaryLines(const SectionSummary& s)
     lines.push_back({"Strand centroid above bottom, midspan", height(s.centroidMidspan)});
     lines.push_back({"Strand centroid above bottom, beam end (bonded strands)", height(s.centroidEnd)});
     if (s.section) {
-        lines.push_back({"Section area", Grouped(s.section->area, s.usUnits ? 1 : 0) + area});
+        lines.push_back({"Section area", Fixed(s.section->area, s.usUnits ? 1 : 0) + area});
         lines.push_back({"Section centroid above bottom", Fixed(s.section->centroidY, lengthDecimals) + length});
-        lines.push_back({"Moment of inertia", Grouped(s.section->inertia, 0) + (s.usUnits ? " in^4" : " mm^4")});
+        lines.push_back({"Moment of inertia", Fixed(s.section->inertia, 0) + (s.usUnits ? " in^4" : " mm^4")});
         lines.push_back({"Eccentricity, midspan", height(s.eccentricityMidspan)});
         lines.push_back({"Eccentricity, beam end (bonded strands)", height(s.eccentricityEnd)});
     }
 
-    // The bonded strands where the force comes in: the end, then each debond termination.
+    // Where the force comes in: the strands whose bond begins at the end and at each debond
+    // termination carry nothing there and all of their force one transfer length on, so each
+    // section is followed by the force acting at that later one.
     lines.push_back({"Transfer length (60 strand diameters)",
                      s.transferLength > 0.0 ? Fixed(s.transferLength, lengthDecimals) + length : "no strand type chosen"});
     for (const BondedStrands& b : s.bonded) {
-        std::string label = "Bonded strands, beam end";
-        if (b.distance > 0.0) {
-            label = "Bonded strands from " + Fixed(b.distance, s.usUnits ? 2 : 3) + (s.usUnits ? " ft" : " m") + " (group";
-            label += b.groups.size() > 1 ? "s" : "";
-            for (std::size_t i = 0; i < b.groups.size(); ++i)
-                label += (i == 0 ? " " : ", ") + std::to_string(b.groups[i]);
-            label += ")";
-        }
-        std::string value = std::to_string(b.strands) + ", " + Grouped(b.area, areaDecimals) + area;
+        std::string label = b.distance > 0.0 ? "Bonded from " + station(b.distance) + " (" + GroupList(b.groups) + ")"
+                                             : std::string("Bonded at the beam end");
+        if (b.force)
+            label += ", no force there yet";
+        std::string value = std::to_string(b.strands) + ", " + Fixed(b.area, areaDecimals) + area;
         if (b.centroid)
             value += ", centroid " + Fixed(*b.centroid, lengthDecimals) + length;
         if (b.eccentricity)
             value += ", e " + Fixed(*b.eccentricity, lengthDecimals) + length;
         lines.push_back({label, value});
+        if (!b.force)
+            continue;
+        // Strands still taking up their force count by the share they carry.
+        const StrandForce& f = *b.force;
+        std::string force = "force of " + Fixed(f.strands, 2) + " strands, " + Fixed(f.area, areaDecimals) + area;
+        if (f.centroid)
+            force += ", centroid " + Fixed(*f.centroid, lengthDecimals) + length;
+        if (f.eccentricity)
+            force += ", e " + Fixed(*f.eccentricity, lengthDecimals) + length;
+        lines.push_back({"  Force at " + station(f.at)
+                             + (f.partial.empty() ? std::string(", full") : " (" + GroupList(f.partial) + " part-way)"),
+                         force});
     }
     return lines;
 }

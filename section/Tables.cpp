@@ -12,25 +12,33 @@ Table SummaryTable(const SectionSummary& summary)
 
 Table ChecksTable(const std::vector<CheckRow>& rows, Medium medium)
 {
-    Table table{"Advisory checks", " (never block anything)", {}};
-    for (const CheckRow& row : rows) {
+    // The line above the table counts what failed; the breached rules come first, then those not
+    // checked, those kept, and the settings they were measured with.
+    Table table{"Advisory checks", ": " + ChecksHeadline(rows), {}};
+    for (const CheckRow* row : InShowingOrder(rows)) {
         // A setting's source tells where it is changed on screen; a sheet has no menus.
-        std::string source = row.source;
-        if (medium == Medium::Sheet && row.setting && source.starts_with("Setting"))
+        std::string source = row->source;
+        if (medium == Medium::Sheet && row->setting && source.starts_with("Setting"))
             source = "Setting";
-        TableRow shown{{{row.rule}, {source, Tone::Note}}, {}, RowStatus::Ok};
-        if (!row.findings.empty()) {
+        TableRow shown{{{row->rule}, {source, Tone::Note}}, {}, RowStatus::Ok};
+        switch (VerdictOf(*row)) {
+        case Verdict::Breach:
             shown.status = RowStatus::Breach;
-            for (const std::string& finding : row.findings)
-                shown.right.push_back({finding, Tone::Breach});
-        } else if (row.setting) {
+            for (const std::string& finding : row->findings)
+                shown.right.push_back({(shown.right.empty() ? "BREACH: " : "") + finding, Tone::Breach});
+            break;
+        case Verdict::Setting:
             shown.status = RowStatus::Value;
-            shown.right.push_back({row.status});
-        } else if (!row.status.empty()) {
+            shown.right.push_back({row->status});
+            break;
+        case Verdict::NotChecked:
             shown.status = RowStatus::NotChecked;
-            shown.right.push_back({row.status, Tone::Note});
-        } else {
-            shown.right.push_back({"OK"});
+            shown.right.push_back({row->status, Tone::Note});
+            break;
+        case Verdict::Ok:
+            // A rule kept may still say why it asked nothing of this layout.
+            shown.right.push_back(row->status.empty() ? TableLine{"OK"} : TableLine{row->status, Tone::Note});
+            break;
         }
         table.rows.push_back(std::move(shown));
     }

@@ -8,7 +8,8 @@
 
 namespace shell {
 
-int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait)
+int RunOnStartedSession(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait,
+                        const std::function<int(Session&)>& then)
 {
     fw::Folder folder(programFolder);
     if (folder.IsOpen() && !folder.Lock(lockWait)) {
@@ -20,6 +21,20 @@ int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::millisec
         session.Start(std::nullopt);
         if (session.Document().HasUnrestoredLayout())
             return kExitLayoutNotRestored;
+        return then(session);
+    } catch (const fw::FrameworkError& error) {
+        // Continue reports its own failures; a file error that still escapes is a failed write.
+        ui.ShowMessage(error.what());
+    } catch (const std::bad_alloc&) {
+        // Nothing was put in place: the staged files went with the run.
+        ui.ShowMessage(fw::kOutOfMemoryMessage);
+    }
+    return kExitWriteFailed;
+}
+
+int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait)
+{
+    return RunOnStartedSession(programFolder, ui, lockWait, [](Session& session) {
         switch (session.View().OnContinue()) {
         case CTendraView::ContinueResult::Completed:
             return kExitCompleted;
@@ -27,16 +42,10 @@ int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::millisec
             return kExitRefused;
         case CTendraView::ContinueResult::StoreFailed:
         case CTendraView::ContinueResult::CompletedWithFailures:
-            return kExitWriteFailed;
+            break;
         }
-    } catch (const fw::FrameworkError& error) {
-        // Continue reports its own failures; anything that still escapes is a failed write.
-        ui.ShowMessage(error.what());
-    } catch (const std::bad_alloc&) {
-        // Nothing was put in place: the staged files went with the run.
-        ui.ShowMessage(fw::kOutOfMemoryMessage);
-    }
-    return kExitWriteFailed;
+        return kExitWriteFailed;
+    });
 }
 
 } // namespace shell

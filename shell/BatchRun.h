@@ -5,9 +5,20 @@
 #include "framework/Ui.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace shell {
+
+class Session;
+
+// Starts on `programFolder` as the window would, holding the folder's lock from start to end, and
+// runs `then` on the started session. kExitFolderBusy when another run kept the lock past
+// `lockWait`, kExitLayoutNotRestored when input.inp is there but could not be restored (`then`
+// does not run: the defaults must not stand in for it unseen), kExitWriteFailed when a file error
+// or the lack of memory escapes `then` (reported through `ui`); otherwise what `then` returns.
+int RunOnStartedSession(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait,
+                        const std::function<int(Session&)>& then);
 
 // Starts on the hand-over files of `programFolder`, shows every message through `ui` and
 // presses Continue. The exit code: kExitCompleted when every file was written, kExitRefused when

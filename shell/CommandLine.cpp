@@ -2,6 +2,7 @@
 
 #include "framework/Files.h"
 #include "shell/BatchRun.h"
+#include "shell/ChecksReport.h"
 #include "shell/StreamUi.h"
 
 #include <filesystem>
@@ -35,6 +36,7 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments)
 {
     CommandLine line;
     bool batch = false;
+    bool checks = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -57,6 +59,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments)
             return version;
         } else if (argument == "--batch") {
             batch = true;
+        } else if (argument == "--checks") {
+            checks = true;
         } else if (argument == kFolderOption || argument.starts_with("--folder=")) {
             std::string folder;
             if (argument == kFolderOption) {
@@ -74,6 +78,13 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments)
         } else {
             return UsageError("unknown option '" + argument + "'");
         }
+    }
+    if (batch && checks)
+        return UsageError("--batch and --checks are two runs; give one");
+    if (checks) {
+        if (line.layout)
+            return UsageError("--checks opens no layout file ('" + *line.layout + "')");
+        line.action = CommandLine::Action::Checks;
     }
     if (batch) {
         if (line.layout)
@@ -120,6 +131,7 @@ std::string HelpText()
 {
     return "Usage: tendra [--folder DIR] [LAYOUT]\n"
            "       tendra --batch [--folder DIR]\n"
+           "       tendra --checks [--folder DIR]\n"
            "\n"
            "Lays out the prestressing strands of a precast beam. The design worksheet leaves\n"
            "beam.dat, location.dat and (optionally) coord.dat in the program folder; the layout\n"
@@ -133,6 +145,10 @@ std::string HelpText()
            "                every message that would appear in a message box is printed to\n"
            "                standard error as one line (line breaks inside a message are\n"
            "                shown as spaces)\n"
+           "  --checks      no window: read the folder as the window would (input.inp\n"
+           "                included), print the summary and the advisory checks with the\n"
+           "                default check settings to standard output, one line per rule\n"
+           "                beginning OK, BREACH or NOT CHECKED; nothing is written\n"
            "  --help        show this text\n"
            "  --version     show the version\n"
            "\n"
@@ -140,7 +156,9 @@ std::string HelpText()
            "(nothing written), 2 wrong command line, 3 a file could not be written, 4 input.inp\n"
            "could not be restored (damaged, cut short or of another beam type; nothing written,\n"
            "input.inp left as it is), 5 another run of the program kept the folder busy for\n"
-           "5 seconds (nothing read or written).\n";
+           "5 seconds (nothing read or written).\n"
+           "Exit status of --checks: 0 printed, 2 wrong command line, 4 input.inp could not be\n"
+           "restored (nothing printed), 5 the folder was busy.\n";
 }
 
 std::string VersionText() { return std::string("tendra (Tendra Pattern Generator) ") + TENDRA_VERSION + "\n"; }
@@ -179,7 +197,8 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::ostream& out, 
     case CommandLine::Action::UsageError:
         err << UsageErrorLine(line.error) << '\n';
         return kExitUsage;
-    case CommandLine::Action::Batch: {
+    case CommandLine::Action::Batch:
+    case CommandLine::Action::Checks: {
         std::string error;
         const std::optional<std::string> folder = ProgramFolderOf(line, error);
         if (!folder) {
@@ -187,7 +206,7 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::ostream& out, 
             return kExitUsage;
         }
         StreamUi ui(err);
-        return RunBatch(*folder, ui);
+        return line.action == CommandLine::Action::Batch ? RunBatch(*folder, ui) : RunChecksReport(*folder, ui, out);
     }
     case CommandLine::Action::Window:
         break;

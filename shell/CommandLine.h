@@ -2,6 +2,7 @@
 // The program's command line, parsed without any window toolkit:
 //   tendra [--folder DIR] [LAYOUT]     the window, on the hand-over files of DIR, opening LAYOUT
 //   tendra --batch [--folder DIR]      no window: start up and press Continue at once
+//   tendra --checks [--folder DIR]     no window: print the summary and the advisory checks
 //   tendra --help | --version
 // DIR defaults to the folder of the executable.
 #include <iosfwd>
@@ -14,7 +15,8 @@ namespace shell {
 
 // Exit codes of the program.
 enum ExitCode : int {
-    kExitCompleted = 0,    // the window closed, or the batch run wrote every file
+    kExitCompleted = 0,    // the window closed, the batch run wrote every file, or the checks
+                           // were printed
     kExitRefused = 1,      // the batch run could not read a box of the form, or its input check
                            // refused the form (nothing written);
                            // the window could not open the layout file it was given
@@ -26,7 +28,7 @@ enum ExitCode : int {
 };
 
 struct CommandLine {
-    enum class Action { Window, Batch, Help, Version, UsageError };
+    enum class Action { Window, Batch, Checks, Help, Version, UsageError };
     Action action = Action::Window;
     std::optional<std::string> folder;  // --folder DIR, as given
     std::optional<std::string> layout;  // LAYOUT, as given

@@ -45,10 +45,10 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     if (message == WM_INITDIALOG) {
         ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         auto& state = *reinterpret_cast<State*>(lParam);
-        const auto choices = section::ChoiceSettings();
+        const auto choices = section::CheckSettingChoices();
         for (std::size_t i = 0; i < choices.size(); ++i) {
             const HWND list = ::GetDlgItem(dialog, kFirstChoiceId + static_cast<int>(i));
-            for (const char* item : choices[i].items)
+            for (const char* item : choices[i].options)
                 ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromLatin1(item).c_str()));
             ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(choices[i].get(state.settings)), 0);
         }
@@ -58,17 +58,17 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return FALSE;
     auto& state = *reinterpret_cast<State*>(::GetWindowLongPtrW(dialog, DWLP_USER));
     if (LOWORD(wParam) == IDOK) {
-        const auto choices = section::ChoiceSettings();
+        const auto choices = section::CheckSettingChoices();
         for (std::size_t i = 0; i < choices.size(); ++i) {
             const LRESULT index = ::SendDlgItemMessageW(dialog, kFirstChoiceId + static_cast<int>(i), CB_GETCURSEL, 0, 0);
             if (index >= 0)
                 choices[i].set(state.settings, static_cast<int>(index));
         }
-        const auto numbers = section::NumberSettings();
+        const auto numbers = section::CheckSettingNumbers();
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             const section::ShownUnit unit = section::UnitShown(numbers[i].unit, state.usUnits);
             const std::string text = Latin1FromWide(TextOf(::GetDlgItem(dialog, kFirstNumberId + static_cast<int>(i))));
-            double& kept = numbers[i].field(state.settings);
+            double& kept = numbers[i].value(state.settings);
             // What is not a number keeps its value; a number beyond the range is brought into it.
             const std::optional<double> value = fw::ParseFormDouble(text);
             if (!value || text == state.shown[i])
@@ -89,18 +89,18 @@ std::optional<section::CheckSettings> AskCheckSettings(HWND owner, const section
     std::deque<std::string> texts;  // the controls' texts, alive as long as the template
     std::vector<fw::ControlTemplate> controls;
     int y = kMargin;
-    const auto choices = section::ChoiceSettings();
+    const auto choices = section::CheckSettingChoices();
     for (std::size_t i = 0; i < choices.size(); ++i, y += kRowHeight) {
         texts.push_back(std::string(choices[i].label) + ":");
         controls.push_back({-1, fw::ControlKind::Static, texts.back(), kMargin, y + 2, kLabelWidth, 8});
         controls.push_back({kFirstChoiceId + static_cast<int>(i), fw::ControlKind::ComboBox, "", kControlX, y, kChoiceWidth, 80});
     }
-    const auto numbers = section::NumberSettings();
+    const auto numbers = section::CheckSettingNumbers();
     for (std::size_t i = 0; i < numbers.size(); ++i, y += kRowHeight) {
         const section::ShownUnit unit = section::UnitShown(numbers[i].unit, usUnits);
         texts.push_back(section::NumberLabel(numbers[i], usUnits));
         controls.push_back({-1, fw::ControlKind::Static, texts.back(), kMargin, y + 2, kLabelWidth, 8});
-        state.shown.push_back(section::ShownText(section::ShownValue(numbers[i].field(state.settings), unit), unit));
+        state.shown.push_back(section::ShownText(section::ShownValue(numbers[i].value(state.settings), unit), unit));
         texts.push_back(state.shown.back());
         controls.push_back({kFirstNumberId + static_cast<int>(i), fw::ControlKind::Edit, texts.back(), kControlX, y,
                             kNumberWidth, 12});

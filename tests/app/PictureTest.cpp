@@ -317,25 +317,37 @@ TEST(Picture, ExportWritesPngPdfOrSvgThroughTheFileDialogAndSaysWhatItWrote)
     EXPECT_FALSE(run->folder.Exists("input.inp"));
 }
 
-TEST(Picture, CheckSettingsAreEditedKeptAndShownAboveTheChecks)
+// The value of the checks' setting row `name`.
+std::string SettingShown(AppFixture& run, const char* name)
+{
+    for (const TextTable::Row& row : Panel(run).Checks()->Rows())
+        if (row.left.front().text == QString::fromLatin1(name))
+            return row.right.front().text.toStdString();
+    return "<no such row>";
+}
+
+TEST(Picture, CheckSettingsAreEditedKeptAndShownWithTheChecks)
 {
     auto run = AppFixture::OnExample(kTypeIV);
     ASSERT_TRUE(run->Start());
-    EXPECT_EQ(Panel(*run).Checks()->Rows().front().right.front().text.toStdString(), "AASHTO LRFD 9th Edition (2020)");
+    EXPECT_EQ(SettingShown(*run, "Debonding rules"), "AASHTO LRFD 9th Edition (2020)");
+    // The line above the table counts what failed; a rule not checked comes before those kept.
+    EXPECT_EQ(Panel(*run).Checks()->Heading().toStdString(), "Advisory checks: 0 breached, 1 not checked, of 14 rules");
+    EXPECT_EQ(Panel(*run).Checks()->Rows().front().right.front().text.left(13).toStdString(), "Not checked: ");
     QAction* edit = ViewAction(run->Frame(), QStringLiteral("Check &Settings..."));
     ASSERT_NE(edit, nullptr);
 
-    // The engineer picks the 8th edition and a 1.5 in cover, and confirms.
+    // The engineer picks the 8th edition and a 2 in cover, and confirms.
     run->App().Ui().SetDialogRunner([](QDialog& dialog) {
         dialog.findChild<QComboBox*>(QStringLiteral("Edition"))->setCurrentIndex(1);
-        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("MinClearCover"))->setValue(1.5);
+        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("MinClearCover"))->setValue(2.0);
         return static_cast<int>(QDialog::Accepted);
     });
     edit->trigger();
-    EXPECT_EQ(Panel(*run).Checks()->Rows().front().right.front().text.toStdString(), "AASHTO LRFD 8th Edition (2017)");
+    EXPECT_EQ(SettingShown(*run, "Debonding rules"), "AASHTO LRFD 8th Edition (2017)");
     const section::CheckSettings kept = LoadCheckSettings(*run->settings);
     EXPECT_EQ(kept.edition, section::DebondEdition::Eighth2017);
-    EXPECT_EQ(kept.minClearCover, 1.5);
+    EXPECT_EQ(kept.minClearCover, 2.0);
     EXPECT_EQ(kept.fps, 270.0);
 
     // Cancelled: nothing changes.

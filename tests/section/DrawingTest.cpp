@@ -306,26 +306,31 @@ TEST(Tables, ChecksRowsCarryTheirStatusAndASheetNamesNoMenu)
     const std::vector<section::CheckRow> rows = {
         {"Debonding rules", "Setting (View > Check Settings...)", {}, "AASHTO LRFD 9th Edition (2020)", true},
         {"Row share", "5.9.4.3.3", {"Row 1: 6 of 10 debonded", "Row 2: 5 of 8 debonded"}, {}, false},
-        {"Web strands bonded", "5.9.4.3.3", {}, "Not checked: no section outline", false},
+        {"Web strands bonded", "5.9.4.3.3", {}, "Not checked: no section outline", false, false},
         {"Symmetry", "5.9.4.3.3", {}, {}, false},
     };
+    // Shown breaches first, then what was not checked, what was kept, and the settings.
     const section::Table screen = section::ChecksTable(rows);
+    EXPECT_EQ(screen.title + screen.note, "Advisory checks: 1 breached, 1 not checked, of 3 rules");
     ASSERT_EQ(screen.rows.size(), 4u);
-    const section::RowStatus expected[] = {section::RowStatus::Value, section::RowStatus::Breach,
-                                           section::RowStatus::NotChecked, section::RowStatus::Ok};
-    const section::Tone tones[] = {section::Tone::Plain, section::Tone::Breach, section::Tone::Note, section::Tone::Plain};
+    const char* order[] = {"Row share", "Web strands bonded", "Symmetry", "Debonding rules"};
+    const section::RowStatus expected[] = {section::RowStatus::Breach, section::RowStatus::NotChecked,
+                                           section::RowStatus::Ok, section::RowStatus::Value};
+    const section::Tone tones[] = {section::Tone::Breach, section::Tone::Note, section::Tone::Plain, section::Tone::Plain};
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(screen.rows[i].left.front().text, order[i]) << i;
         EXPECT_EQ(screen.rows[i].status, expected[i]) << i;
         EXPECT_EQ(screen.rows[i].right.front().tone, tones[i]) << i;
         EXPECT_EQ(screen.rows[i].left.at(1).tone, section::Tone::Note) << i;
     }
-    EXPECT_EQ(screen.rows[1].right.size(), 2u);
-    EXPECT_EQ(screen.rows[3].right.front().text, "OK");
-    EXPECT_EQ(screen.rows[0].left[1].text, "Setting (View > Check Settings...)");
+    EXPECT_EQ(screen.rows[0].right.size(), 2u);
+    EXPECT_EQ(screen.rows[2].right.front().text, "OK");
+    EXPECT_EQ(screen.rows[3].left[1].text, "Setting (View > Check Settings...)");
 
     const section::Table sheet = section::ChecksTable(rows, section::Medium::Sheet);
-    EXPECT_EQ(section::RowText(sheet.rows[0]), "Debonding rules (Setting): AASHTO LRFD 9th Edition (2020)");
-    EXPECT_EQ(section::RowText(sheet.rows[1]), "Row share (5.9.4.3.3): Row 1: 6 of 10 debonded; Row 2: 5 of 8 debonded");
+    EXPECT_EQ(section::RowText(sheet.rows[3]), "Debonding rules (Setting): AASHTO LRFD 9th Edition (2020)");
+    EXPECT_EQ(section::RowText(sheet.rows[0]),
+              "Row share (5.9.4.3.3): BREACH: Row 1: 6 of 10 debonded; Row 2: 5 of 8 debonded");
     EXPECT_EQ(section::RowText(section::SummaryTable({}).rows.front()).substr(0, 9), "Strands: ");
 }
 

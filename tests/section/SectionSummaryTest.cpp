@@ -57,7 +57,7 @@ TEST(SectionSummaryTest, GirderCountsAreaAndCentroidWithDrapedStrandsAtTheirEndD
 
     const auto lines = section::SummaryLines(s);
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[1].value, "0.765 in\xB2  (5 x 0.153 in\xB2)");
+    EXPECT_EQ(lines[1].value, "0.765 in^2  (5 x 0.153 in^2)");
     EXPECT_EQ(lines[2].value, "3.40 in");
 }
 
@@ -85,22 +85,23 @@ TEST(SectionSummaryTest, CustomMetricGridWithOutlineGivesSectionPropertiesAndEcc
     EXPECT_NEAR(*s.eccentricityEnd, 500.0 - 84.0, 1e-9);
 
     const auto lines = section::SummaryLines(s);
-    ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[1].value, "420.0 mm\xB2  (3 x 140.00 mm\xB2)");
-    EXPECT_EQ(lines[4].value, "600 000 mm\xB2");
-    EXPECT_EQ(lines[6].value, "50 000 000 000 mm^4");
+    ASSERT_EQ(lines.size(), 12u);
+    // Powers written one way, and no digit groups a reader could take for two numbers.
+    EXPECT_EQ(lines[1].value, "420.0 mm^2  (3 x 140.00 mm^2)");
+    EXPECT_EQ(lines[4].value, "600000 mm^2");
+    EXPECT_EQ(lines[6].value, "50000000000 mm^4");
     EXPECT_EQ(lines[7].value, "407.3 mm");
     EXPECT_EQ(lines[8].value, "416.0 mm");
     EXPECT_EQ(lines[9].value, "914.4 mm");  // 60 x 15.24 mm
-    EXPECT_EQ(lines[10].label, "Bonded strands, beam end");
-    EXPECT_EQ(lines[10].value, "3, 420.0 mm\xB2, centroid 84.0 mm, e 416.0 mm");
+    EXPECT_EQ(lines[10].label, "Bonded at the beam end, no force there yet");
+    EXPECT_EQ(lines[10].value, "3, 420.0 mm^2, centroid 84.0 mm, e 416.0 mm");
 }
 
-TEST(SectionSummaryTest, BondedStrandsAtTheEndAndAtEachDebondTermination)
+// A 24 x 48 in rectangle (centroid 24 in up), 1/2 in strands: row 1 (2 in up) six strands,
+// two of group 1 debonded 5 ft; row 2 (4 in up) six, two of group 2 debonded 10 ft; two draped
+// strands in row 5, 12 in below the top at the end, held down 20 ft from it.
+section::SectionInput DebondedRectangle()
 {
-    // A 24 x 48 in rectangle (centroid 24 in up), 1/2 in strands: row 1 (2 in up) six strands,
-    // two of group 1 debonded 5 ft; row 2 (4 in up) six, two of group 2 debonded 10 ft; two draped
-    // strands in row 5, 12 in below the top at the end, held down 20 ft from it.
     section::SectionInput input;
     input.strandType = 0;
     input.beamHeight = 4.0;
@@ -119,6 +120,12 @@ TEST(SectionSummaryTest, BondedStrandsAtTheEndAndAtEachDebondTermination)
     input.grid[2][4] = input.grid[3][4] = "D";
     input.debondLength[1] = 5.0;
     input.debondLength[2] = 10.0;
+    return input;
+}
+
+TEST(SectionSummaryTest, BondedStrandsAtTheEndAndAtEachDebondTermination)
+{
+    const section::SectionInput input = DebondedRectangle();
 
     const section::SectionSummary s = section::Summarise(input, section::BuildGeometry(input));
     EXPECT_NEAR(s.transferLength, 30.0, 1e-12);
@@ -142,8 +149,47 @@ TEST(SectionSummaryTest, BondedStrandsAtTheEndAndAtEachDebondTermination)
     // The end line counts only the bonded strands: 9.60 in, not the 7.71 in of all fourteen.
     EXPECT_NEAR(*s.centroidEnd, 9.6, 1e-9);
     const auto lines = section::SummaryLines(s);
-    EXPECT_EQ(lines[lines.size() - 2].label, "Bonded strands from 5.00 ft (group 1)");
-    EXPECT_EQ(lines.back().value, "14, 2.142 in\xB2, centroid 5.86 in, e 18.14 in");
+    EXPECT_EQ(lines[lines.size() - 2].label, "Bonded from 10.00 ft (group 2), no force there yet");
+    EXPECT_EQ(lines[lines.size() - 2].value, "14, 2.142 in^2, centroid 5.86 in, e 18.14 in");
+    EXPECT_EQ(lines.back().label, "  Force at 12.50 ft, full");
+    EXPECT_EQ(lines.back().value, "force of 14.00 strands, 2.142 in^2, centroid 5.39 in, e 18.61 in");
+}
+
+// Strands whose bond begins at a section carry nothing there: the force one transfer length (2.5
+// ft) on counts each strand by the share it has taken up, also where a later group's transfer
+// has begun and not ended (group 2 bonded from 6 ft is at 60% at 7.5 ft).
+TEST(SectionSummaryTest, ForceOneTransferLengthOnCountsStrandsStillTakingUpTheirs)
+{
+    section::SectionInput input = DebondedRectangle();
+    // The draped pair lies 12 in + x 1.3 in/ft below the top of the 48 in beam.
+    const auto draped = [](double x) { return 48.0 - (12.0 + 1.3 * x); };
+    const struct {
+        double group2;  // debonded length of group 2 (ft)
+        std::size_t section;
+        double at, strands, centroid;
+        std::vector<int> partial;
+    } cases[] = {
+        {10.0, 0, 2.5, 10.0, (4 * 2.0 + 4 * 4.0 + 2 * draped(2.5)) / 10, {}},
+        {10.0, 1, 7.5, 12.0, (6 * 2.0 + 4 * 4.0 + 2 * draped(7.5)) / 12, {}},
+        {6.0, 1, 7.5, 13.2, (6 * 2.0 + 4 * 4.0 + 0.6 * 2 * 4.0 + 2 * draped(7.5)) / 13.2, {2}},
+        {6.0, 2, 8.5, 14.0, (6 * 2.0 + 6 * 4.0 + 2 * draped(8.5)) / 14, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.group2) + " ft, section " + std::to_string(c.section));
+        input.debondLength[2] = c.group2;
+        const section::SectionSummary s = section::Summarise(input, section::BuildGeometry(input));
+        ASSERT_GT(s.bonded.size(), c.section);
+        ASSERT_TRUE(s.bonded[c.section].force);
+        const section::StrandForce& f = *s.bonded[c.section].force;
+        EXPECT_NEAR(f.at, c.at, 1e-12);
+        EXPECT_NEAR(f.strands, c.strands, 1e-12);
+        EXPECT_NEAR(f.area, c.strands * 0.153, 1e-12);
+        ASSERT_TRUE(f.centroid);
+        EXPECT_NEAR(*f.centroid, c.centroid, 1e-9);
+        EXPECT_EQ(f.partial, c.partial);
+    }
+    const auto lines = section::SummaryLines(section::Summarise(input, section::BuildGeometry(input)));
+    EXPECT_EQ(lines[lines.size() - 3].label, "  Force at 7.50 ft (group 2 part-way)");
 }
 
 TEST(SectionSummaryTest, UsOutlineGivesSectionLinesInInches)
@@ -156,11 +202,11 @@ TEST(SectionSummaryTest, UsOutlineGivesSectionLinesInInches)
     const section::SectionSummary s = section::Summarise(input, section::BuildGeometry(input));
 
     const auto lines = section::SummaryLines(s);
-    ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[1].value, "0.153 in\xB2  (1 x 0.153 in\xB2)");
-    EXPECT_EQ(lines[4].value, "432.0 in\xB2");
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[1].value, "0.153 in^2  (1 x 0.153 in^2)");
+    EXPECT_EQ(lines[4].value, "432.0 in^2");
     EXPECT_EQ(lines[5].value, "18.00 in");
-    EXPECT_EQ(lines[6].value, "46 656 in^4");  // 12 x 36^3 / 12
+    EXPECT_EQ(lines[6].value, "46656 in^4");  // 12 x 36^3 / 12
     EXPECT_EQ(lines[7].value, "16.00 in");
 
     // Without strands the section is still described, but there is no eccentricity.

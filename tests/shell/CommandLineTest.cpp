@@ -33,6 +33,7 @@ TEST(CommandLine, ParsesEveryForm)
         {{"beam.inp", "--folder=/w"}, Action::Window, "/w", "beam.inp"},
         {{"--batch"}, Action::Batch, std::nullopt, std::nullopt},
         {{"--folder", "/w", "--batch"}, Action::Batch, "/w", std::nullopt},
+        {{"--checks", "--folder=/w"}, Action::Checks, "/w", std::nullopt},
         {{"--", "--odd-name"}, Action::Window, std::nullopt, "--odd-name"},
         {{"-"}, Action::Window, std::nullopt, "-"},
         {{"--help"}, Action::Help, std::nullopt, std::nullopt},
@@ -58,6 +59,8 @@ TEST(CommandLine, RejectsWrongArgumentsWithAReason)
         {{"--folder", "/a", "--folder", "/b"}, "--folder given twice"},
         {{"one.inp", "two.inp"}, "more than one layout file: 'two.inp'"},
         {{"--batch", "one.inp"}, "--batch opens no layout file ('one.inp')"},
+        {{"--checks", "one.inp"}, "--checks opens no layout file ('one.inp')"},
+        {{"--checks", "--batch"}, "--batch and --checks are two runs; give one"},
     };
     for (const auto& [arguments, error] : cases) {
         const CommandLine line = Parse(arguments);
@@ -153,4 +156,35 @@ TEST(CommandLine, AFolderThatDoesNotExistIsAUsageError)
         EXPECT_EQ(err.str(), "tendra: no such folder '" + missing + "' (try 'tendra --help')\n");
     }
     EXPECT_FALSE(folder.Exists("input.inp"));
+}
+
+// The report of a bundled example: the folder read as the window reads it (its input.inp
+// included), a verdict at the head of every rule's line, nothing written.
+TEST(CommandLine, ChecksPrintsTheSummaryAndOneVerdictLinePerRule)
+{
+    TempFolder folder;
+    folder.CopyFrom(ExamplePath("type-vi-debonded"));
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(shell::RunWithoutWindow(Parse({"--checks", "--folder", folder.Path()}), out, err), shell::kExitCompleted);
+    EXPECT_EQ(err.str(), "");
+    std::istringstream lines(out.str());
+    std::string line;
+    std::vector<std::string> verdicts;
+    bool restored = false;
+    while (std::getline(lines, line)) {
+        restored = restored || line == "  Strands: 46";
+        for (const char* word : {"OK ", "BREACH ", "NOT CHECKED "})
+            if (line.starts_with(word))
+                verdicts.push_back(line.substr(0, line.find(':')));
+    }
+    EXPECT_TRUE(restored) << out.str();
+    EXPECT_NE(out.str().find("\nChecks: 6 breached, 1 not checked, of 14 rules\n"), std::string::npos) << out.str();
+    ASSERT_EQ(verdicts.size(), 14u) << out.str();
+    // Breaches first, and the rules the example breaks on purpose among them.
+    EXPECT_EQ(verdicts.front(), "BREACH Debonded strands in a row");
+    EXPECT_EQ(verdicts[6], "NOT CHECKED Clear distance between strands at each end at least 1.33 times the maximum "
+                           "aggregate size");
+    EXPECT_FALSE(folder.Exists("tendsect.dat"));
+    EXPECT_FALSE(folder.Exists("dgn.dat"));
 }

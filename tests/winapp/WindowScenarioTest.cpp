@@ -154,19 +154,19 @@ TEST(DrivenWindow, CheckSettingsAreEditedInTheirDialogAndKept)
     auto box = window.WaitForBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->caption, "Check Settings");
-    // The minimum clear cover, the fourth number (200 is the first).
-    window.SetBoxText(*box, 203, "1.5");
+    // The minimum clear cover, the third number (200 is the first).
+    window.SetBoxText(*box, 202, "1.25");
     ASSERT_TRUE(window.Answer(*box, IDOK));
-    EXPECT_EQ(driven::StoredSetting("Checks", "MinClearCover"), std::optional<std::string>("1.5"));
+    EXPECT_EQ(driven::StoredSetting("Checks", "MinClearCover"), std::optional<std::string>("1.25"));
     EXPECT_EQ(driven::StoredSetting("Checks", "Fps"), std::optional<std::string>("270"));
 
     // Cancelled: nothing changes.
     window.Command(ids::kViewCheckSettings);
     box = window.WaitForBox();
     ASSERT_TRUE(box);
-    window.SetBoxText(*box, 203, "3");
+    window.SetBoxText(*box, 202, "3");
     ASSERT_TRUE(window.Answer(*box, IDCANCEL));
-    EXPECT_EQ(driven::StoredSetting("Checks", "MinClearCover"), std::optional<std::string>("1.5"));
+    EXPECT_EQ(driven::StoredSetting("Checks", "MinClearCover"), std::optional<std::string>("1.25"));
 }
 
 TEST(DrivenWindow, ContinueWritesTheRunFilesAndEnds)
