@@ -13,11 +13,11 @@ namespace {
 
 // The panel's parts, as shares of its height: the picture on top, the elevation under it, the
 // tables in the rest.
-constexpr double kPictureShare = 0.45;
-constexpr double kElevationShare = 0.2;
+constexpr double kPictureShare = 0.4;
+constexpr double kElevationShare = 0.18;
 constexpr double kTextSize = 12.0;     // logical pixels
 constexpr double kMargin = 8.0;        // logical pixels round the tables
-constexpr double kLeftCellShare = 0.45;
+constexpr double kLeftCellShare = 0.4;
 
 section::Role RoleOf(section::Tone tone)
 {
