@@ -17,6 +17,7 @@ constexpr NamedKey kNamedKeys[] = {
     {Qt::Key_F1, "F1"},   {Qt::Key_F2, "F2"},       {Qt::Key_F3, "F3"},       {Qt::Key_F4, "F4"},
     {Qt::Key_F5, "F5"},   {Qt::Key_F6, "F6"},       {Qt::Key_F7, "F7"},       {Qt::Key_F8, "F8"},
     {Qt::Key_F9, "F9"},   {Qt::Key_F10, "F10"},     {Qt::Key_F11, "F11"},     {Qt::Key_F12, "F12"},
+    {Qt::Key_Home, "Home"}, {Qt::Key_Plus, "Plus"},  {Qt::Key_Minus, "Minus"}, {Qt::Key_Equal, "Equal"},
 };
 // Letters and digits name themselves.
 constexpr std::string_view kCharacterKeys = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

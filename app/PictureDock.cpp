@@ -11,9 +11,6 @@
 #include "section/ExportSheet.h"
 
 #include <QAction>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 

@@ -2,9 +2,9 @@
 // Puts the section picture beside the form: the main window's second pane (beside or below the
 // form, as the screen allows), shown by default and hidden or shown again from the View menu;
 // File > Export Section Picture...; View > Larger Section Picture, the picture alone in a window of
-// its own that follows every edit as the docked one does; the arrow keys over the grid; a click on
-// a strand position focuses its entry cell. While the picture is shown the window can grow (the picture scales
-// with it); hidden, the window fits the form alone.
+// its own that follows every edit as the docked one does; a click on a strand position focuses its
+// entry cell. While the picture is shown the window can grow (the picture scales with it); hidden,
+// the window fits the form alone.
 #include <QObject>
 
 class CMainFrame;
@@ -13,6 +13,7 @@ class FormWindow;
 class PicturePanel;
 class QAction;
 class QtUi;
+class QWidget;
 class SectionPicture;
 
 class PictureDock : public QObject {

@@ -1,33 +1,16 @@
 #include "app/SectionPicture.h"
 
 #include "app/DrawingPainter.h"
+#include "app/KeyNames.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
-
-// The keys the picture forwards to the zoom.
-struct ZoomKey {
-    int key;
-    section::PictureZoom::Key action;
-};
-constexpr std::array<ZoomKey, 9> kZoomKeys{{
-    {Qt::Key_Plus, section::PictureZoom::Key::ZoomIn},
-    {Qt::Key_Equal, section::PictureZoom::Key::ZoomIn},
-    {Qt::Key_Minus, section::PictureZoom::Key::ZoomOut},
-    {Qt::Key_0, section::PictureZoom::Key::Fit},
-    {Qt::Key_Home, section::PictureZoom::Key::Fit},
-    {Qt::Key_Left, section::PictureZoom::Key::Left},
-    {Qt::Key_Right, section::PictureZoom::Key::Right},
-    {Qt::Key_Up, section::PictureZoom::Key::Up},
-    {Qt::Key_Down, section::PictureZoom::Key::Down},
-}};
 
 section::PictureLayout LayOut(const QRectF& area, const QFont& font, const section::SectionInput& input,
                               const section::SectionGeometry& geometry, const section::SectionSummary& summary,
@@ -52,7 +35,8 @@ SectionPicture::SectionPicture(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setFocusPolicy(Qt::WheelFocus);
+    // A click takes the keys (zoom and move); the wheel zooms without taking the focus from a cell.
+    setFocusPolicy(Qt::ClickFocus);
     setToolTip(QStringLiteral("Click a strand position to edit its cell. Wheel or + and - to zoom, 0 to fit, drag to move"));
     SetSection(section::SectionInput{});
 }
@@ -131,7 +115,6 @@ void SectionPicture::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    setFocus(Qt::MouseFocusReason);
     m_dragFrom = at;
     QWidget::mousePressEvent(event);
 }
@@ -159,8 +142,8 @@ void SectionPicture::wheelEvent(QWheelEvent* event)
 
 void SectionPicture::keyPressEvent(QKeyEvent* event)
 {
-    const auto key = std::find_if(kZoomKeys.begin(), kZoomKeys.end(), [&](const ZoomKey& k) { return k.key == event->key(); });
-    if (key != kZoomKeys.end() && m_zoom.Press(key->action, Layout().mapping, m_geometry.bounds)) {
+    if (const auto key = section::PictureZoom::KeyOf(KeyPressOf(*event));
+        key && m_zoom.Press(*key, Layout().mapping, m_geometry.bounds)) {
         Zoomed();
         event->accept();
         return;

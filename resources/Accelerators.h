@@ -9,7 +9,8 @@ namespace res {
 enum Modifier : unsigned { kNoModifier = 0, kCtrl = 1, kShift = 2, kAlt = 4 };
 
 // A key as the core names it: a letter "A" to "Z", a digit "0" to "9", "Backspace", "Delete",
-// "Insert", "Tab", "Up", "Down", "Left", "Right", or "F1" to "F12"; empty for any other key.
+// "Insert", "Tab", "Up", "Down", "Left", "Right", "Home", "Plus", "Minus", "Equal", or "F1" to
+// "F12"; empty for any other key.
 struct KeyPress {
     unsigned modifiers = kNoModifier;  // Modifier flags
     std::string_view key;

@@ -147,7 +147,8 @@ std::vector<Drawing> LayOutSheet(const SectionInput& input, const CheckSettings&
     };
     pages.pop_back();
     newPage();
-    pages.back().items.emplace_back(Text{{side, top + titleHeight / 2}, Anchor::Left, textSize, title});
+    pages.back().items.emplace_back(
+        Text{{side, top + titleHeight / 2}, Anchor::Left, textSize, picture == SheetPicture::Elevation ? title + " - elevation" : title});
     const Canvas area{textWidth, 0.0, textSize, measure};
     if (picture != SheetPicture::Elevation) {
         Canvas canvas = area;

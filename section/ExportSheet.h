@@ -37,9 +37,10 @@ inline constexpr double kImagePictureHeight = 560.0;
 inline constexpr double kA4Width = 793.7;
 inline constexpr double kA4Height = 1122.5;
 
-// The pages of one sheet, `width` wide: the title, the picture (or both, the section above the
-// elevation), then the summary and the checks. `pageHeight` 0 gives one page as tall as its
-// contents; otherwise the texts run on to further pages.
+// The pages of one sheet, `width` wide: the title (" - elevation" added on the elevation's own
+// sheet), the picture (or both, the section above the elevation), then the summary and the
+// checks. `pageHeight` 0 gives one page as tall as its contents; otherwise the texts run on to
+// further pages.
 std::vector<Drawing> LayOutSheet(const SectionInput& input, const CheckSettings& settings, const std::string& title,
                                  SheetPicture picture, double width, double pageHeight, double textSize,
                                  const MeasureText& measure);

@@ -373,6 +373,24 @@ bool PictureZoom::Press(Key key, const PictureMapping& shown, const Bounds& sect
     return false;
 }
 
+std::optional<PictureZoom::Key> PictureZoom::KeyOf(const res::KeyPress& press)
+{
+    struct Named {
+        std::string_view name;
+        Key key;
+    };
+    static constexpr Named kKeys[] = {{"Plus", Key::ZoomIn}, {"Equal", Key::ZoomIn}, {"Minus", Key::ZoomOut},
+                                      {"0", Key::Fit},       {"Home", Key::Fit},     {"Left", Key::Left},
+                                      {"Right", Key::Right}, {"Up", Key::Up},        {"Down", Key::Down}};
+    // Shift gives the plus on many keyboards.
+    if ((press.modifiers & ~static_cast<unsigned>(res::kShift)) != 0)
+        return std::nullopt;
+    for (const Named& named : kKeys)
+        if (named.name == press.key)
+            return named.key;
+    return std::nullopt;
+}
+
 std::vector<std::optional<Box>> GroupDigitBoxes(const std::vector<Xy>& centres, const std::vector<bool>& debonded,
                                                 double r, TextExtent digit, const std::vector<Box>& obstacles,
                                                 const Box& within)

@@ -10,6 +10,7 @@
 // the legend still name its group) and the legend says to zoom in. A strand is never drawn
 // smaller than kMinStrandRadius. At zoom 1 the whole section fits; zoomed in, the point under the
 // cursor stays where it is.
+#include "resources/Accelerators.h"
 #include "section/Drawing.h"
 #include "section/SectionModel.h"
 #include "section/SectionSummary.h"
@@ -52,6 +53,9 @@ public:
     // Plus and minus zoom about the middle, 0 fits, the arrows move by a tenth of the area.
     // False for a key that does nothing now (an arrow while the picture fits).
     bool Press(Key key, const PictureMapping& shown, const Bounds& section);
+    // The picture's keys: Plus or Equal (the unshifted plus) zoom in, Minus out, 0 or Home fit,
+    // the arrows move; with a modifier, or any other key, nothing.
+    static std::optional<Key> KeyOf(const res::KeyPress& press);
     void Fit();
 
 private:

@@ -113,6 +113,7 @@ std::vector<Family> Families()
         {"slab beam, schematic", Beam(60, "e", 1.0), 0, 0, {{1, 7, "S"}, {2, 0, "4"}, {1, 0, "S"}}, 3, 0, {{4, 2}}, 0},
         {"custom grid, metric", Beam(99, "m", 1.0), 3, 5, {{1, 0, "S"}, {1, 1, "X"}, {2, 0, "7"}, {3, 2, "D"}}, 2, 1, {{7, 2}}, 2},
         {"double tee", Beam(50, "e", 1.5), 0, 0, {{1, 0, "S"}, {1, 1, "1"}}, 2, 0, {{1, 2}}, 0},
+        {"U-beam", Beam(30, "e", 4.0), 0, 0, {{1, 0, "S"}, {1, 1, "X"}, {2, 1, "6"}, {3, 0, "D"}}, 2, 2, {{6, 2}}, 2},
     };
 }
 
@@ -248,6 +249,14 @@ TEST(SectionDrawing, ZoomKeepsThePointUnderTheCursorWithinItsLimits)
     zoom.ZoomAt(cursor, 3, fitted, geometry.bounds);
     zoom.ZoomAt(cursor, -5, mapping(zoom), geometry.bounds);
     EXPECT_TRUE(zoom.Fitted());
+
+    // The keys by the core's names: the shifted plus zooms too, Ctrl with a key is the window's.
+    using Key = section::PictureZoom::Key;
+    EXPECT_EQ(section::PictureZoom::KeyOf({res::kShift, "Plus"}), Key::ZoomIn);
+    EXPECT_EQ(section::PictureZoom::KeyOf({res::kNoModifier, "Equal"}), Key::ZoomIn);
+    EXPECT_EQ(section::PictureZoom::KeyOf({res::kNoModifier, "Home"}), Key::Fit);
+    EXPECT_EQ(section::PictureZoom::KeyOf({res::kCtrl, "Minus"}), std::nullopt);
+    EXPECT_EQ(section::PictureZoom::KeyOf({res::kNoModifier, "S"}), std::nullopt);
 }
 
 TEST(ElevationDrawing, EachLineIsLabelledOnceClearOfTheOthers)
