@@ -1,5 +1,5 @@
 // Continue's writing: the result run (input.inp, the four section files, strand.dat, dgn.dat in
-// its grid form and then its outline form) against the floor of writing the same bytes from
+// its outline form) against the floor of writing the same bytes from
 // memory in one loop, once plainly and once with input.inp replaced as durably as the run does.
 #include "BenchSupport.h"
 #include "Measured.h"
@@ -48,8 +48,7 @@ void BM_ResultBytes(benchmark::State& state, bool durableLayout)
 {
     Form form(Form::Kind::Kib120);
     Prepare(form);
-    form.Doc().WriteResultFiles();
-    form.Doc().WriteDrawingShape();
+    form.Doc().WriteAllResultFiles();
     measured::NamedBytes files;
     for (const std::string& name : kRunFiles)
         files.emplace_back(form.Folder().Path() + name, form.Folder().Read(name));

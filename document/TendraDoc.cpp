@@ -1,6 +1,7 @@
 #include "document/TendraDoc.h"
 
 #include "document/BeamTypes.h"
+#include "document/RunFileNames.h"
 #include "document/Units.h"
 #include "framework/Files.h"
 
@@ -12,7 +13,8 @@ CTendraDoc::CTendraDoc(fw::Ui& ui, fw::Folder programFolder)
     : fw::Document(ui), m_programFolder(programFolder.Path()), m_folder(std::move(programFolder))
 {
     // Temporary files of a run that was cut short: finished or removed before anything is read.
-    m_folder.Recover();
+    if (m_folder.Recover(kRunFileNames) == fw::Folder::Recovery::Discarded)
+        GetUi().ShowMessage(DiscardedRunMessage(m_programFolder));
     ReadHandOverFiles();
     m_hasOutline = ReadOutline();
 }

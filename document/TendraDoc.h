@@ -13,7 +13,8 @@
 //   to the folder handle opened once at construction; the result run writes its files as one set.
 //
 // The operations are spread over files named for what they do: hand-over reads, the layout
-// archive, the saves, and (in results/) the result-file writers.
+// archive, the saves, and (in results/) the result run. The result writers read the document
+// and never change it.
 #include "document/Layout.h"
 #include "framework/Document.h"
 #include "framework/Folder.h"
@@ -50,6 +51,15 @@ public:
         "The layout file input.inp could not be read (it is damaged or incomplete).\n"
         "The defaults of the beam type are used.";
 
+    // Shown at start-up when the folder held the temporary files of a run that was cut short
+    // with a commit note the program did not write: nothing of them was put in place.
+    static std::string DiscardedRunMessage(const std::string& folderPath)
+    {
+        return "The folder " + folderPath +
+               " held the files of an unfinished run that the program cannot trust.\n"
+               "They were discarded; nothing of them was put in place.";
+    }
+
     // Reads the hand-over files of `programFolder` (a separator is added when missing); every
     // message goes to `ui`.
     CTendraDoc(fw::Ui& ui, std::string programFolder);
@@ -84,19 +94,19 @@ public:
     void SaveLayout();
     void SaveLayoutAs();
 
-    // --- result files ---
-    // Everything Continue writes: WriteResultFiles, then with an outline WriteDrawingShape, whose
-    // outline form replaces the grid form of dgn.dat. Throws as WriteResultFiles does.
+    // --- result files (results/: the writers are free functions of the document's values) ---
+    // Everything Continue writes: input.inp, the section files, strand.dat and dgn.dat, in the
+    // outline form when an outline was read, else in the grid form. Throws fw::FileError when
+    // input.inp cannot be stored (then nothing is written); every other failure is reported.
     void WriteAllResultFiles();
+    // The same with dgn.dat always in its grid form.
     void WriteResultFiles();
-    void WriteSectionFiles();
-    void WriteStrandFile();
-    void WriteDrawingGrid();
-    void WriteDrawingShape();
 
     // A result file of the run under way (put in place with the whole set), or by itself when no
     // run is under way. Nothing when it cannot be created; the old file then stays.
     std::optional<fw::OutputFile> CreateResultFile(const char* name);
+    // A result file could not be created or filled: tell the engineer and count it.
+    void ReportWriteFailure(const char* message);
     fw::Folder& ProgramFolder() { return m_folder; }
     // Full path of a file in the program folder.
     std::string PathInFolder(const std::string& fileName) const { return m_programFolder + fileName; }
@@ -111,12 +121,7 @@ public:
     std::string m_units;
     double m_beamLength = 0.0;       // ft, m
     double m_bearingDistance = 0.0;  // in, m
-    double m_strandArea = 0.0;
     int m_requestedBeamType = 0;
-    int m_counter2 = 0;
-    int m_counter3 = 0;
-    int m_counter1 = 0;
-    std::array<std::array<int, kStrandKinds>, kFormRows> m_groupCounts{};
     int m_hasOutline = 0;
     std::vector<OutlinePoint> m_outline;
     int m_outlineCount = 0;
@@ -129,8 +134,8 @@ protected:
     void WriteTo(const std::string& path) override;
 
 private:
-    // A result writer could not create its file: tell the engineer and count it.
-    void ReportWriteFailure(const char* message);
+    // The result run, with dgn.dat in its outline form or its grid form.
+    void WriteResultSet(bool outlineForm);
     // Renames the run's staged files into place; a file that cannot be moved is reported.
     void PutResultFilesInPlace(fw::FileSet& set);
 

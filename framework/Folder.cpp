@@ -1,9 +1,11 @@
 #include "framework/Folder.h"
 
 #include "framework/Errors.h"
+#include "framework/FileNames.h"
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 #include <thread>
 
 namespace fw {
@@ -13,13 +15,12 @@ namespace {
 // Temporary files are named ~tpg?.t: one character in place of the ?, never a name longer than
 // the shortest file the program writes, so no temporary name makes a path too long where the
 // final one fits. The commit note uses one reserved character; the rest count through kSlots.
+// In a set of named files the slot is the file's place among the names: the note then needs to
+// hold no name at all, so nothing in it can point anywhere.
 constexpr std::string_view kTemporaryPrefix = "~tpg";
 constexpr std::string_view kTemporarySuffix = ".t";
 constexpr std::string_view kSlots = "0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr char kNoteSlot = '$';
-// The largest commit note Recover reads: far above seven lines of two short names.
-constexpr std::uint64_t kMaxNoteBytes = 4096;
-constexpr std::string_view kNoteEnd = "end\n";
 // While a folder's buffer of written bytes is below this, nothing goes to the disk.
 constexpr std::size_t kWriteChunk = 65536;
 constexpr auto kLockPoll = std::chrono::milliseconds(50);
@@ -29,12 +30,11 @@ std::string TemporaryName(char slot)
     return std::string(kTemporaryPrefix) + slot + std::string(kTemporarySuffix);
 }
 
-bool IsTemporaryName(std::string_view name)
+// A staged file's name (the note's is not one).
+bool IsStagedName(std::string_view name)
 {
     return name.size() == kTemporaryPrefix.size() + 1 + kTemporarySuffix.size() && name.starts_with(kTemporaryPrefix) &&
-           name.ends_with(kTemporarySuffix) &&
-           (kSlots.find(name[kTemporaryPrefix.size()]) != std::string_view::npos ||
-            name[kTemporaryPrefix.size()] == kNoteSlot);
+           name.ends_with(kTemporarySuffix) && kSlots.find(name[kTemporaryPrefix.size()]) != std::string_view::npos;
 }
 
 std::string WithSeparator(std::string path)
@@ -143,39 +143,68 @@ void Folder::Unlock()
         m_native.Unlock();
 }
 
-int Folder::Recover()
+Folder::Recovery Folder::Recover(std::span<const std::string_view> ourNames)
 {
     FolderLock lock(*this, std::chrono::milliseconds(0));
     if (!lock.Held())
-        return 0;
-    int handled = 0;
-    // A complete note means every staged file was on the disk before the first rename: the
-    // sequence is finished. An incomplete note was cut short before any rename began.
+        return Recovery::Nothing;
+    using Entry = native::Folder::Entry;
     const std::string note = TemporaryName(kNoteSlot);
-    if (std::optional<std::string> text = ReadWhole(note, kMaxNoteBytes); text && text->ends_with(kNoteEnd)) {
-        std::string_view lines(*text);
-        lines.remove_suffix(kNoteEnd.size());
-        while (!lines.empty()) {
-            const std::size_t end = lines.find('\n');
-            const std::string_view line = lines.substr(0, end);
-            lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
-            const std::size_t tab = line.find('\t');
-            if (tab == std::string_view::npos)
-                continue;
-            const std::string_view temporary = line.substr(0, tab);
-            if (IsTemporaryName(temporary) && m_native.Exists(temporary) &&
-                m_native.Rename(temporary, line.substr(tab + 1)))
-                ++handled;
+    const Entry noteEntry = m_native.KindOf(note);
+    Recovery recovery = Recovery::Nothing;
+    bool changed = false;
+    if (noteEntry != Entry::Missing) {
+        // The note is an empty file, made once every staged file was on the disk: the renames
+        // it stands for are finished. Anything else in its place is not the program's, and
+        // neither are the temporary files beside it.
+        bool trusted = noteEntry == Entry::File && ourNames.size() <= kSlots.size();
+        if (trusted) {
+            const native::File file = m_native.OpenRegular(note);
+            trusted = file.IsOpen() && file.Size() == 0;
         }
-        m_native.Sync();
+        std::vector<std::size_t> renames;
+        for (std::size_t slot = 0; trusted && slot < ourNames.size(); ++slot) {
+            const Entry from = m_native.KindOf(TemporaryName(kSlots[slot]));
+            if (from == Entry::Missing)
+                continue;  // renamed before the run was cut short
+            // Each rename moves a regular file of ours over a file or a link, never a folder.
+            trusted = from == Entry::File && IsPlainName(ourNames[slot]) && m_native.KindOf(ourNames[slot]) != Entry::Folder;
+            renames.push_back(slot);
+        }
+        if (trusted) {
+            for (std::size_t slot : renames)
+                changed = m_native.Rename(TemporaryName(kSlots[slot]), ourNames[slot]) || changed;
+            if (changed)
+                m_native.Sync();
+        }
+        recovery = trusted ? Recovery::Finished : Recovery::Discarded;
     }
     for (const std::string& name : m_native.Names())
-        if (IsTemporaryName(name) && name != note && m_native.Remove(name))
-            ++handled;
-    if (m_native.Remove(note))
-        ++handled;
+        if (IsStagedName(name) && m_native.Remove(name))
+            changed = true;
+    if (noteEntry != Entry::Missing && m_native.Remove(note))
+        changed = true;
+    if (changed && recovery == Recovery::Nothing)
+        recovery = Recovery::Undone;
+    // Nothing done, nothing to put on the disk.
+    if (changed)
+        m_native.Sync();
+    return recovery;
+}
+
+bool Folder::IsRegularEntry(std::string_view name) const
+{
+    return m_native.IsOpen() && m_native.KindOf(name) == native::Folder::Entry::File;
+}
+
+bool Folder::RenameEntry(std::string_view from, std::string_view to)
+{
+    if (!m_native.IsOpen() || !IsPlainName(to) || m_native.KindOf(to) != native::Folder::Entry::Missing)
+        return false;
+    if (!m_native.Rename(from, to))
+        return false;
     m_native.Sync();
-    return handled;
+    return true;
 }
 
 void Folder::Step(std::string_view operation)
@@ -186,12 +215,23 @@ void Folder::Step(std::string_view operation)
     }
 }
 
-native::File Folder::CreateTemporary(std::string_view finalName, std::string& temporary)
+native::File Folder::CreateTemporary(std::string_view finalName, std::string& temporary, int slot)
 {
     if (!m_native.IsOpen())
         FailToWrite(finalName, native::LastErrorText());
     if (const std::string cause = m_native.CheckReplaceable(finalName); !cause.empty())
         FailToWrite(finalName, cause);
+    if (slot >= 0) {
+        // The run holds the folder's lock: a file left under this name is no other run's.
+        temporary = TemporaryName(kSlots[static_cast<std::size_t>(slot)]);
+        native::File file = m_native.CreateNew(temporary, finalName);
+        if (!file.IsOpen() && m_native.Exists(temporary) && m_native.Remove(temporary))
+            file = m_native.CreateNew(temporary, finalName);
+        if (!file.IsOpen())
+            FailToWrite(finalName, native::LastErrorText());
+        Step("create " + temporary + " for " + std::string(finalName));
+        return file;
+    }
     for (std::size_t tried = 0; tried < kSlots.size(); ++tried) {
         temporary = TemporaryName(kSlots[static_cast<std::size_t>(m_nextTemporary)]);
         m_nextTemporary = (m_nextTemporary + 1) % static_cast<int>(kSlots.size());
@@ -239,7 +279,7 @@ std::optional<OutputFile> OutputFile::Stage(Folder& folder, FileSet* set, std::s
 {
     std::string temporary;
     try {
-        native::File file = folder.CreateTemporary(name, temporary);
+        native::File file = folder.CreateTemporary(name, temporary, set ? set->SlotOf(name) : -1);
         return OutputFile(folder, set, std::string(name), temporary, std::move(file));
     } catch (const FileError&) {
         return std::nullopt;
@@ -342,10 +382,38 @@ std::optional<OutputFile> FileSet::Create(std::string_view name)
     return OutputFile::Stage(m_folder, this, name);
 }
 
+FileSet::FileSet(Folder& folder, std::span<const std::string_view> names) : m_folder(folder)
+{
+    if (names.size() > kSlots.size())
+        throw std::logic_error("a set of files has more names than temporary files");
+    for (std::string_view name : names) {
+        if (!IsPlainName(name))
+            throw std::logic_error("a set of files names a file that is not plain: " + std::string(name));
+        m_names.emplace_back(name);
+    }
+}
+
+int FileSet::SlotOf(std::string_view name)
+{
+    // Staged again: the earlier staging goes first, its slot is taken again.
+    const auto staged = std::find_if(m_staged.begin(), m_staged.end(), [&](const auto& entry) { return entry.first == name; });
+    if (staged != m_staged.end() && !m_names.empty()) {
+        m_folder.m_native.Remove(staged->second);
+        m_folder.Step("remove " + staged->second);
+        m_staged.erase(staged);
+    }
+    if (m_names.empty())
+        return -1;
+    const auto named = std::find(m_names.begin(), m_names.end(), name);
+    if (named == m_names.end())
+        throw std::logic_error("a file outside its set was staged: " + std::string(name));
+    return static_cast<int>(named - m_names.begin());
+}
+
 void FileSet::Stage(std::string_view name, std::string_view bytes)
 {
     std::string temporary;
-    native::File file = m_folder.CreateTemporary(name, temporary);
+    native::File file = m_folder.CreateTemporary(name, temporary, SlotOf(name));
     bool ok = file.Write(bytes);
     m_folder.Step("write " + temporary);
     ok = ok && file.Sync();
@@ -384,19 +452,19 @@ std::vector<std::string> FileSet::Commit(std::string_view last)
     native::Folder& folder = m_folder.m_native;
     std::stable_partition(m_staged.begin(), m_staged.end(), [&](const auto& entry) { return entry.first != last; });
 
-    // The note names every rename to come; once it is complete on the disk, a run cut short
-    // from here on is finished by the next start rather than undone.
-    std::string note;
-    for (const auto& [name, temporary] : m_staged)
-        note += temporary + "\t" + name + "\n";
-    note += kNoteEnd;
+    // With more than one file, an empty note marks the moment every staged file is on the disk:
+    // a run cut short from here on is finished by the next start rather than undone. Its slots
+    // tell which file each temporary becomes; one file needs no note, its rename is the commit.
+    const bool noted = m_staged.size() > 1 && !m_names.empty();
     const std::string noteName = TemporaryName(kNoteSlot);
-    folder.Remove(noteName);
-    native::File noteFile = folder.CreateNew(noteName, "");
-    const bool noted = noteFile.IsOpen() && noteFile.Write(note) && noteFile.Sync() && noteFile.Close();
-    m_folder.Step("write the commit note");
-    folder.Sync();
-    m_folder.Step("sync the folder");
+    if (noted) {
+        folder.Remove(noteName);
+        native::File noteFile = folder.CreateNew(noteName, "");
+        noteFile.Close();
+        m_folder.Step("write the commit note");
+        folder.Sync();
+        m_folder.Step("sync the folder");
+    }
 
     for (const auto& [name, temporary] : m_staged) {
         if (!folder.Rename(temporary, name)) {
@@ -408,9 +476,10 @@ std::vector<std::string> FileSet::Commit(std::string_view last)
     m_staged.clear();
     folder.Sync();
     m_folder.Step("sync the folder");
-    if (noted || folder.Exists(noteName))
+    if (noted) {
         folder.Remove(noteName);
-    m_folder.Step("remove the commit note");
+        m_folder.Step("remove the commit note");
+    }
     return failures;
 }
 

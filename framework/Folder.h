@@ -10,9 +10,11 @@
 //   its final name. A link or any other entry of that name is replaced, never written through;
 //   a regular file that is replaced passes its permission bits and group on.
 // - A FileSet puts several staged files in place in one quick sequence, one chosen file last.
-//   Before the first rename it leaves a commit note; Recover at the next start finishes a
-//   sequence that was cut short and removes every other temporary file, so an interrupted run
-//   leaves the previous set or the new one.
+//   Before the first rename of more than one file it leaves a commit note; Recover at the next
+//   start finishes a sequence that was cut short and removes every other temporary file, so an
+//   interrupted run leaves the previous set or the new one. The note holds no names, so that
+//   nothing planted in the folder can point a rename elsewhere: a temporary file becomes only
+//   the plain name of its slot, in this folder.
 // - Every run of the program that writes a set holds the folder's advisory lock meanwhile.
 #include "framework/FolderNative.h"
 
@@ -22,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,9 +73,19 @@ public:
     void Unlock();
     bool IsLocked() const { return m_lockDepth > 0; }
 
+    // What Recover found. Discarded: a commit note that is not the program's (not an empty
+    // file, or beside a temporary that is not a regular file or whose name is a folder):
+    // nothing was renamed and the temporary files are gone.
+    enum class Recovery { Nothing, Finished, Undone, Discarded };
     // Finishes a commit that was cut short and removes every other temporary file of the
-    // program's naming; skipped while another run holds the folder. The count of names handled.
-    int Recover();
+    // program's naming; skipped while another run holds the folder. `ourNames` are the names of
+    // the set that was committed (FileSet): the only names a temporary file becomes.
+    Recovery Recover(std::span<const std::string_view> ourNames);
+    // Whether the entry `name` itself is a regular file (a link to one is not).
+    bool IsRegularEntry(std::string_view name) const;
+    // Renames the entry `from` (a link is moved, not followed) to the plain name `to`, which
+    // must be free; false when that fails.
+    bool RenameEntry(std::string_view from, std::string_view to);
 
     // Called after every file operation of a write with its description; returning true stops
     // the run there (RunStopped). For tests of interrupted runs.
@@ -88,7 +101,8 @@ private:
     void Step(std::string_view operation);
     // A new temporary file for `finalName`; its name in `temporary`. Throws FileError naming the
     // final file when it cannot be created (or the final name may not be replaced).
-    native::File CreateTemporary(std::string_view finalName, std::string& temporary);
+    // `slot` is the file's place in its set of named files, or -1 for the first free temporary.
+    native::File CreateTemporary(std::string_view finalName, std::string& temporary, int slot);
     [[noreturn]] void FailToWrite(std::string_view name, const std::string& cause) const;
 
     std::string m_path;
@@ -137,10 +151,13 @@ private:
     bool m_closed = false;
 };
 
-// Files staged in one folder and put in place together.
+// Files staged in one folder and put in place together. A set that puts several files in place
+// names them all when it is made (plain names, at most 36, the same list Recover is given): the
+// temporary file of the n-th name is always the n-th, so the commit note holds no name. A set
+// without names puts one file in place.
 class FileSet {
 public:
-    explicit FileSet(Folder& folder) : m_folder(folder) {}
+    explicit FileSet(Folder& folder, std::span<const std::string_view> names = {});
     FileSet(const FileSet&) = delete;
     FileSet& operator=(const FileSet&) = delete;
     // Removes the staged files that were not put in place (nothing when the run was stopped).
@@ -158,9 +175,12 @@ public:
 
 private:
     friend class OutputFile;
+    // The slot of `name` (-1 in a set without names); a staging of it under way is dropped.
+    int SlotOf(std::string_view name);
     void Keep(const std::string& name, const std::string& temporary);
 
     Folder& m_folder;
+    std::vector<std::string> m_names;
     std::vector<std::pair<std::string, std::string>> m_staged;  // final name, temporary name
 };
 

@@ -2,7 +2,8 @@
 // The operating system's side of fw::Folder, one small file per platform (FolderPosix.cpp,
 // FolderWindows.cpp). Internal to framework/: nothing above it sees a handle.
 //
-// Names are single file names inside the folder, UTF-8. On POSIX every call is relative to the
+// Names are single file names inside the folder, UTF-8; on Windows a name that is not plain there
+// (fw::IsEntryName: a device, a stream, another folder) fails as an invalid name. On POSIX every call is relative to the
 // folder's open descriptor; on Windows to the folder's path as given (converted to wide
 // characters at the call, long paths prefixed so that no name pushes them past the limit).
 // Failures leave their cause for LastErrorText.
@@ -82,6 +83,9 @@ public:
     // A regular file opened for reading (links followed); a FIFO, device or folder is not opened.
     File OpenRegular(std::string_view name) const;
     bool Exists(std::string_view name) const;  // links followed, as a reader sees it
+    // What the entry `name` itself is, a link not followed: Other is a link, a FIFO or a device.
+    enum class Entry { Missing, File, Folder, Other };
+    Entry KindOf(std::string_view name) const;
     // "" when `name` may be replaced by a new file: missing, a link (the link is replaced), or a
     // regular file this process may write. Else the cause.
     std::string CheckReplaceable(std::string_view name) const;

@@ -140,6 +140,16 @@ bool Folder::Exists(std::string_view name) const
     return ::fstatat(Fd(m_handle), Name(name).c_str(), &status, 0) == 0;
 }
 
+Folder::Entry Folder::KindOf(std::string_view name) const
+{
+    struct stat status {};
+    if (::fstatat(Fd(m_handle), Name(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return Entry::Missing;
+    if (S_ISREG(status.st_mode))
+        return Entry::File;
+    return S_ISDIR(status.st_mode) ? Entry::Folder : Entry::Other;
+}
+
 std::string Folder::CheckReplaceable(std::string_view name) const
 {
     struct stat status {};

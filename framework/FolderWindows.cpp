@@ -8,6 +8,8 @@
 #include "framework/FolderNative.h"
 #include "framework/WideText.h"
 
+#include "framework/FileNames.h"
+
 #include <windows.h>
 
 #include <chrono>
@@ -68,6 +70,15 @@ std::wstring Full(const std::string& folder, std::string_view name)
         if (c == L'/')
             c = L'\\';
     return unc ? L"\\\\?\\UNC\\" + path.substr(2) : L"\\\\?\\" + path;
+}
+
+// A name that would reach a device, a stream or another folder is not looked at at all.
+bool Refused(std::string_view name)
+{
+    if (fw::IsEntryName(name))
+        return false;
+    ::SetLastError(ERROR_INVALID_NAME);
+    return true;
 }
 
 bool IsSharingViolation(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION; }
@@ -192,6 +203,8 @@ bool Folder::StillAt(const std::string& path, std::string& cause) const
 
 File Folder::OpenRegular(std::string_view name) const
 {
+    if (Refused(name))
+        return {};
     const std::wstring path = Full(m_path, name);
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -212,11 +225,26 @@ File Folder::OpenRegular(std::string_view name) const
 
 bool Folder::Exists(std::string_view name) const
 {
-    return ::GetFileAttributesW(Full(m_path, name).c_str()) != INVALID_FILE_ATTRIBUTES;
+    return !Refused(name) && ::GetFileAttributesW(Full(m_path, name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+Folder::Entry Folder::KindOf(std::string_view name) const
+{
+    if (Refused(name))
+        return Entry::Missing;
+    // The attributes of a link are its own.
+    const DWORD attributes = ::GetFileAttributesW(Full(m_path, name).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return Entry::Missing;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return Entry::Other;
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? Entry::Folder : Entry::File;
 }
 
 std::string Folder::CheckReplaceable(std::string_view name) const
 {
+    if (Refused(name))
+        return LastErrorText();
     const std::wstring path = Full(m_path, name);
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -236,6 +264,8 @@ std::string Folder::CheckReplaceable(std::string_view name) const
 
 File Folder::CreateNew(std::string_view name, std::string_view like) const
 {
+    if (Refused(name) || (!like.empty() && Refused(like)))
+        return {};
     // Windows keeps access in lists that a new file inherits from its folder; the attributes
     // that matter to a reader (hidden, system) are passed on.
     DWORD attributes = FILE_ATTRIBUTE_NORMAL;
@@ -252,6 +282,8 @@ File Folder::CreateNew(std::string_view name, std::string_view like) const
 
 bool Folder::Rename(std::string_view from, std::string_view to) const
 {
+    if (Refused(from) || Refused(to))
+        return false;
     const std::wstring source = Full(m_path, from);
     const std::wstring target = Full(m_path, to);
     for (int attempt = 0;; ++attempt) {
@@ -266,7 +298,7 @@ bool Folder::Rename(std::string_view from, std::string_view to) const
     }
 }
 
-bool Folder::Remove(std::string_view name) const { return ::DeleteFileW(Full(m_path, name).c_str()) != 0; }
+bool Folder::Remove(std::string_view name) const { return !Refused(name) && ::DeleteFileW(Full(m_path, name).c_str()) != 0; }
 
 // Each rename wrote through to the disk already.
 bool Folder::Sync() const { return true; }
@@ -290,8 +322,11 @@ bool Folder::TryLock()
     if (m_lock != kNoHandle)
         return true;
     const std::string lockName = Utf8FromWide(kLockName);
+    // A link planted under the lock's name is opened itself, never its target: the lock file is
+    // deleted when it is let go, and that must never delete a file elsewhere.
     m_lock = Of(::CreateFileW(Full(m_path, lockName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+                              FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
+                              nullptr));
     if (m_lock != kNoHandle)
         return true;
     // Only another run holding the lock file makes the folder busy. A folder that is gone (or

@@ -1,16 +1,15 @@
-// WriteDrawingGrid: the grid form of dgn.dat for the drawing program: the beam and spacing values,
-// the grid size, the debonded lengths and one line of cell codes per grid row. The file is stored
-// as a text file: every line ends in CR LF.
-#include "document/TendraDoc.h"
+// The grid form of dgn.dat for the drawing program: the beam and spacing values, the grid size,
+// the debonded lengths and one line of cell codes per grid row. The file is stored as a text
+// file: every line ends in CR LF.
 #include "results/ResultText.h"
+#include "results/ResultWriters.h"
 
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace results {
 
-constexpr const char* kDrawingGridFailed =
-    "Error Creating a DGN.dat Output File! Check File/Directory Permissions";
+namespace {
 
 // The drawing program's grid size for the beam types 0 to 8 (AASHTO Type II to VI, Bulb-T 54 to 78).
 struct GridSize { int rows; int columns; };
@@ -26,43 +25,44 @@ std::string IntLine(int value) { return fw::FormatInt(value, 4) + "\n"; }
 
 } // namespace
 
-void CTendraDoc::WriteDrawingGrid()
+ResultInputs ComputeResultInputs(const CTendraDoc& doc)
 {
-    auto file = CreateResultFile("dgn.dat");
-    if (!file) {
-        ReportWriteFailure(kDrawingGridFailed);
-        return;
+    ResultInputs inputs;
+    inputs.groupCounts = CountRowGroups(doc.m_grid);
+    inputs.strandArea = StrandArea(doc.m_strandType, doc.IsUsUnits());
+    inputs.drawingRows = doc.m_rows;
+    inputs.drawingColumns = doc.m_columns;
+    if (doc.m_beamType >= 0 && doc.m_beamType < static_cast<int>(kFixedGridSizes.size())) {
+        const GridSize& size = kFixedGridSizes[static_cast<std::size_t>(doc.m_beamType)];
+        inputs.drawingRows = size.rows;
+        inputs.drawingColumns = size.columns;
     }
-
-    if (m_beamType >= 0 && m_beamType < static_cast<int>(kFixedGridSizes.size())) {
-        const GridSize& size = kFixedGridSizes[static_cast<std::size_t>(m_beamType)];
-        m_rows = size.rows;
-        m_columns = size.columns;
-    }
-
-    std::string header = m_units + "\n";
-    header += IntLine(m_beamType);
-    for (double value : {m_beamHeight, m_bottomCover, m_sideCover, m_vertSpacing, m_horzSpacing,
-                         m_drapeEndDepth, m_drapeEndSpacing})
-        header += results::RealLine(value);
-    header += IntLine(m_rows);
-    header += IntLine(m_columns);
-    for (double length : m_debondLength)
-        header += results::RealLine(length);
-    results::WriteTextMode(*file, header);
-
-    const int rows = std::min(m_rows, kMaxDrawingLines);
-    const int columns = std::min(m_columns, kMaxDrawingLines);
-    for (int row = 0; row < rows; ++row) {
-        std::string line;
-        for (int column = 0; column < columns; ++column) {
-            const std::string* cell = results::CellAt(m_grid, column, row);
-            line += cell && !results::IsEmptyCell(*cell) ? *cell : std::string("x");
-            line += ' ';
-        }
-        line += '\n';
-        results::WriteTextMode(*file, line);
-    }
-    if (!file->Close())  // the disk filled up part-way
-        ReportWriteFailure(kDrawingGridFailed);
+    return inputs;
 }
+
+std::string DrawingGridBytes(const CTendraDoc& doc, const ResultInputs& inputs)
+{
+    std::string text = doc.m_units + "\n";
+    text += IntLine(doc.m_beamType);
+    for (double value : {doc.m_beamHeight, doc.m_bottomCover, doc.m_sideCover, doc.m_vertSpacing, doc.m_horzSpacing,
+                         doc.m_drapeEndDepth, doc.m_drapeEndSpacing})
+        text += RealLine(value);
+    text += IntLine(inputs.drawingRows);
+    text += IntLine(inputs.drawingColumns);
+    for (double length : doc.m_debondLength)
+        text += RealLine(length);
+
+    const int rows = std::min(inputs.drawingRows, kMaxDrawingLines);
+    const int columns = std::min(inputs.drawingColumns, kMaxDrawingLines);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const std::string* cell = CellAt(doc.m_grid, column, row);
+            text += cell && !IsEmptyCell(*cell) ? *cell : std::string("x");
+            text += ' ';
+        }
+        text += '\n';
+    }
+    return TextMode(text);
+}
+
+} // namespace results

@@ -1,68 +1,61 @@
-// WriteDrawingShape: the outline form of dgn.dat for the drawing program: the section outline,
-// the strand area and spacings, the position and code of every strand, and the debonded lengths,
-// each in a keyword-delimited section. The file is stored as a text file: every line ends in CR LF.
-#include "document/TendraDoc.h"
+// The outline form of dgn.dat for the drawing program: the section outline, the strand area and
+// spacings, the position and code of every strand, and the debonded lengths, each in a
+// keyword-delimited section. The file is stored as a text file: every line ends in CR LF.
 #include "results/ResultText.h"
-#include "results/SectionGeometry.h"
+#include "results/ResultWriters.h"
 
 #include <algorithm>
+#include <vector>
+
+namespace results {
 
 namespace {
-
-constexpr const char* kDrawingShapeFailed =
-    "Unable to create dgn.dat file for MicroStation output!\rCheck directory permissions.";
 
 std::string Fixed5(double value) { return fw::FormatFixed(value, 12, 5); }
 
 } // namespace
 
-void CTendraDoc::WriteDrawingShape()
+std::string DrawingShapeBytes(const CTendraDoc& doc, const ResultInputs& inputs)
 {
-    auto file = CreateResultFile("dgn.dat");
-    if (!file) {
-        ReportWriteFailure(kDrawingShapeFailed);
-        return;
-    }
+    const double perLength = SectionUnitsPerLength(doc.IsUsUnits());
+    // The drawing program's order of the outline; the document keeps the order coord.dat gave.
+    std::vector<OutlinePoint> outline = doc.m_outline;
+    const OutlinePlacement placement = NormaliseOutline(outline);
+    const double shift = OutlineShift(placement);
 
-    const bool us = IsUsUnits();
-    const double perLength = results::SectionUnitsPerLength(us);
-    const results::OutlinePlacement placement = results::NormaliseOutline(m_outline);
-    const double shift = results::OutlineShift(placement);
+    std::string text = "shapecoords\n";
+    for (const OutlinePoint& point : outline)
+        text += Fixed12(point.x) + " \n" + Fixed12(point.y + shift) + " \n";
+    text += "shapecoordsend\n";
 
-    results::WriteTextMode(*file, "shapecoords\n");
-    for (const OutlinePoint& point : m_outline)
-        results::WriteTextMode(*file, results::Fixed12(point.x) + " \n" + results::Fixed12(point.y + shift) + " \n");
-    results::WriteTextMode(*file, "shapecoordsend\n");
-
-    std::string area = "strandarea\n";
-    area += results::RealLine(m_strandArea);
-    for (double value : {m_bottomCover, m_vertSpacing, m_sideCover, m_horzSpacing})
-        area += results::RealLine(value / perLength);
-    area += "strandareaend\n";
-    results::WriteTextMode(*file, area);
+    text += "strandarea\n";
+    text += RealLine(inputs.strandArea);
+    for (double value : {doc.m_bottomCover, doc.m_vertSpacing, doc.m_sideCover, doc.m_horzSpacing})
+        text += RealLine(value / perLength);
+    text += "strandareaend\n";
 
     // Strand positions from the grid origin at the lower-left strand, measured from the outline's
     // lower-left corner.
-    results::WriteTextMode(*file, "strandlayout\n");
-    const results::StrandGrid strands{m_sideCover / perLength + results::StrandOriginX(placement),
-                                      m_bottomCover, m_horzSpacing, m_vertSpacing, perLength};
-    const int rows = std::min(m_rows, static_cast<int>(kGridRows));
-    const int columns = std::min(m_columns, static_cast<int>(kGridColumns));
+    text += "strandlayout\n";
+    const StrandGrid strands{doc.m_sideCover / perLength + StrandOriginX(placement), doc.m_bottomCover,
+                             doc.m_horzSpacing, doc.m_vertSpacing, perLength};
+    const int rows = std::min(inputs.drawingRows, static_cast<int>(CTendraDoc::kGridRows));
+    const int columns = std::min(inputs.drawingColumns, static_cast<int>(CTendraDoc::kGridColumns));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const std::string& cell = m_grid[column][row];
-            if (results::IsEmptyCell(cell) || results::IsLetterCode(cell, 'X'))
+            const std::string& cell = doc.m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            if (IsEmptyCell(cell) || IsLetterCode(cell, 'X'))
                 continue;
-            results::WriteTextMode(*file, Fixed5(strands.X(column)) + " \n" + Fixed5(strands.Y(row)) + "\n" + cell + "\n");
+            text += Fixed5(strands.X(column)) + " \n" + Fixed5(strands.Y(row)) + "\n" + cell + "\n";
         }
     }
-    results::WriteTextMode(*file, "strandlayoutend\n");
+    text += "strandlayoutend\n";
 
-    std::string debonded = "debonded\n";
-    for (double length : m_debondLength)
-        debonded += Fixed5(length) + "\n";
-    debonded += "debondedend\n";
-    results::WriteTextMode(*file, debonded);
-    if (!file->Close())  // the disk filled up part-way
-        ReportWriteFailure(kDrawingShapeFailed);
+    text += "debonded\n";
+    for (double length : doc.m_debondLength)
+        text += Fixed5(length) + "\n";
+    text += "debondedend\n";
+    return TextMode(text);
 }
+
+} // namespace results

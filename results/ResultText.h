@@ -33,8 +33,8 @@ inline const std::string* CellAt(const CTendraDoc::Grid& grid, long long column,
     return &grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
 }
 
-// Writes `text` as a text-mode stream stores it: every LF goes out as CR LF.
-inline bool WriteTextMode(fw::OutputFile& file, std::string_view text)
+// `text` as a text-mode stream stores it: every LF goes out as CR LF.
+inline std::string TextMode(std::string_view text)
 {
     std::string stored;
     stored.reserve(text.size() + text.size() / 8);
@@ -44,7 +44,7 @@ inline bool WriteTextMode(fw::OutputFile& file, std::string_view text)
         else
             stored += c;
     }
-    return file.Write(stored);
+    return stored;
 }
 
 } // namespace results

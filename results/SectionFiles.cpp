@@ -1,37 +1,23 @@
-// WriteSectionFiles: the strand grid as the four section files the design worksheet reads back.
+// The four section files the design worksheet reads back:
 //   tendsect.dat  the grid rows 0 to 8, columns 0 to 27, as three-character section codes
 //   shield.dat    debonded length of each row group (one line per row group with strands)
 //   area.dat      steel area of each row group
 //   distance.dat  depth of each row group below the top of the beam at every location
 // A row group is the strands of one grid row of one kind (debond group 0 to 9, straight, draped);
 // line j of the last three files describes the same row group.
-#include "document/TendraDoc.h"
 #include "results/ResultText.h"
-#include "results/SectionGeometry.h"
+#include "results/ResultWriters.h"
 
-#include <algorithm>
-#include <optional>
-#include <span>
+namespace results {
 
 namespace {
-
-using results::Fixed12;
-using results::IsLetterCode;
-using results::kCrLf;
-
-constexpr const char* kTendsectFailed =
-    "Error Creating a Needed Output File:tendsect.dat Check Directory Access Permissions";
-constexpr const char* kShieldOrAreaFailed =
-    "Error Creating a Needed Output File:shield.dat or area.dat Check Directory Access Permissions";
-constexpr const char* kDistanceFailed =
-    "Error Creating a Needed Output File:distance.dat  Check Directory Access Permissions";
 
 constexpr int kTendsectColumns = 28;
 
 // Section code of one cell in tendsect.dat: three characters for a one-character cell.
 std::string SectionCode(const std::string& cell)
 {
-    if (results::IsEmptyCell(cell) || IsLetterCode(cell, 'X'))
+    if (IsEmptyCell(cell) || IsLetterCode(cell, 'X'))
         return "12 ";
     if (IsLetterCode(cell, 'S'))
         return "10 ";
@@ -40,83 +26,54 @@ std::string SectionCode(const std::string& cell)
     return cell + "  ";
 }
 
+// One line per row group with strands, bottom row first, kinds in order.
+template <typename Line>
+std::string RowGroupLines(const ResultInputs& inputs, Line line)
+{
+    std::string text;
+    for (int row = 0; row < kStrandRows; ++row)
+        for (int kind = 0; kind < CTendraDoc::kStrandKinds; ++kind)
+            if (const int count = inputs.groupCounts[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)]; count > 0)
+                text += line(kind, count) + std::string(kCrLf);
+    return text;
+}
+
 } // namespace
 
-void CTendraDoc::WriteSectionFiles()
+std::string TendsectBytes(const CTendraDoc& doc)
 {
-    bool failed = false;
-
-    m_counter1 = 0;
-    m_counter2 = 0;
-    m_counter3 = 0;
-
-    // tendsect.dat: one line per row, bottom row first.
-    if (auto tendsect = CreateResultFile("tendsect.dat")) {
-        std::string text;
-        for (int row = 0; row < results::kStrandRows; ++row) {
-            for (int column = 0; column < kTendsectColumns; ++column)
-                text += SectionCode(m_grid[column][row]);
-            text += kCrLf;
-        }
-        tendsect->Write(text);
-        if (!tendsect->Close())  // the disk filled up part-way
-            ReportWriteFailure(kTendsectFailed);
-    } else {
-        ReportWriteFailure(kTendsectFailed);
-        failed = true;
+    std::string text;
+    for (int row = 0; row < kStrandRows; ++row) {
+        for (int column = 0; column < kTendsectColumns; ++column)
+            text += SectionCode(doc.m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)]);
+        text += kCrLf;
     }
-
-    // Row group counts over the whole width of the grid, whatever happened above.
-    m_groupCounts = results::CountRowGroups(m_grid);
-
-    // shield.dat and area.dat: area.dat is only tried when shield.dat could be created.
-    std::optional<fw::OutputFile> shield = CreateResultFile("shield.dat");
-    std::optional<fw::OutputFile> area;
-    if (shield)
-        area = CreateResultFile("area.dat");
-    if (!shield || !area) {
-        ReportWriteFailure(kShieldOrAreaFailed);
-        failed = true;
-    }
-
-    if (!failed) {
-        m_strandArea = results::StrandArea(m_strandType, IsUsUnits());
-        for (int row = 0; row < results::kStrandRows; ++row) {
-            for (int kind = 0; kind < kStrandKinds; ++kind) {
-                const int count = m_groupCounts[row][kind];
-                if (count <= 0)
-                    continue;
-                const double debonded = kind < kStraightKind ? m_debondLength[kind] : 0.0;
-                shield->Write(Fixed12(debonded) + std::string(kCrLf));
-                area->Write(Fixed12(count * m_strandArea) + std::string(kCrLf));
-            }
-        }
-    }
-
-    // distance.dat
-    std::optional<fw::OutputFile> distance = CreateResultFile("distance.dat");
-    if (!distance) {
-        ReportWriteFailure(kDistanceFailed);
-        failed = true;
-    }
-
-    if (!failed) {
-        const results::DepthInputs depths{IsUsUnits(), m_beamHeight, m_bottomCover, m_vertSpacing,
-                                          m_drapeEndDepth, m_drapeEndSpacing, m_holdDownDistance, m_beamLength};
-        std::string text;
-        for (const results::RowGroupDepths& line : results::RowGroupDepthLines(m_groupCounts, depths, Locations())) {
-            for (double depth : line.depths)
-                text += Fixed12(depth);
-            text += kCrLf;
-        }
-        distance->Write(text);
-    }
-
-    // A file that did not get all its bytes is reported like one that could not be created.
-    const bool shieldClosed = !shield || shield->Close();
-    const bool areaClosed = !area || area->Close();
-    if (!shieldClosed || !areaClosed)
-        ReportWriteFailure(kShieldOrAreaFailed);
-    if (distance && !distance->Close())
-        ReportWriteFailure(kDistanceFailed);
+    return text;
 }
+
+std::string ShieldBytes(const CTendraDoc& doc, const ResultInputs& inputs)
+{
+    return RowGroupLines(inputs, [&](int kind, int) {
+        return Fixed12(kind < CTendraDoc::kStraightKind ? doc.m_debondLength[static_cast<std::size_t>(kind)] : 0.0);
+    });
+}
+
+std::string AreaBytes(const ResultInputs& inputs)
+{
+    return RowGroupLines(inputs, [&](int, int count) { return Fixed12(count * inputs.strandArea); });
+}
+
+std::string DistanceBytes(const CTendraDoc& doc, const ResultInputs& inputs)
+{
+    const DepthInputs depths{doc.IsUsUnits(), doc.m_beamHeight, doc.m_bottomCover, doc.m_vertSpacing,
+                             doc.m_drapeEndDepth, doc.m_drapeEndSpacing, doc.m_holdDownDistance, doc.m_beamLength};
+    std::string text;
+    for (const RowGroupDepths& line : RowGroupDepthLines(inputs.groupCounts, depths, doc.Locations())) {
+        for (double depth : line.depths)
+            text += Fixed12(depth);
+        text += kCrLf;
+    }
+    return text;
+}
+
+} // namespace results

@@ -1,14 +1,12 @@
-// WriteStrandFile: strand.dat, the strand type codes, three counters and the covers and spacing.
-#include "document/TendraDoc.h"
+// strand.dat: the strand type codes, three counter lines and the covers and spacing.
 #include "results/ResultText.h"
+#include "results/ResultWriters.h"
 
 #include <array>
 
+namespace results {
+
 namespace {
-
-using results::kCrLf;
-
-constexpr const char* kStrandFileFailed = "Error Creating a Needed Output File! Check File Permissions";
 
 // Size code (0 = 1/2 in., 1 = 9/16 in., 2 = 0.6 in.) and relaxation code (0 = low relaxation,
 // 1 = stress relieved) by strand type index; special strands share the codes of their size.
@@ -17,34 +15,33 @@ constexpr std::array<StrandCodes, 8> kStrandCodes{{
     {'0', '0'}, {'0', '0'}, {'0', '1'}, {'1', '0'}, {'1', '0'}, {'1', '1'}, {'2', '0'}, {'2', '1'},
 }};
 
+// The worksheet reads three counters after the codes; the program has never counted anything
+// into them, so they are written as 0.
+constexpr int kCounterLines = 3;
+constexpr int kCounterValue = 0;
+
 std::string CounterLine(int value) { return fw::FormatInt(value, 2) + " " + std::string(kCrLf); }
-std::string ValueLine(double value) { return results::Fixed12(value) + " " + std::string(kCrLf); }
+std::string ValueLine(double value) { return Fixed12(value) + " " + std::string(kCrLf); }
 
 } // namespace
 
-void CTendraDoc::WriteStrandFile()
+std::string StrandFileBytes(const CTendraDoc& doc)
 {
-    auto file = CreateResultFile("strand.dat");
-    if (!file) {
-        ReportWriteFailure(kStrandFileFailed);
-        return;
-    }
-
     // The two code lines; an unknown strand type leaves one empty line in their place.
-    std::string codes;
-    if (m_strandType >= 0 && m_strandType < static_cast<int>(kStrandCodes.size())) {
-        const StrandCodes& entry = kStrandCodes[static_cast<std::size_t>(m_strandType)];
-        codes = std::string{entry.size, ' '} + std::string(kCrLf) + entry.relaxation;
+    std::string text;
+    if (doc.m_strandType >= 0 && doc.m_strandType < static_cast<int>(kStrandCodes.size())) {
+        const StrandCodes& entry = kStrandCodes[static_cast<std::size_t>(doc.m_strandType)];
+        text = std::string{entry.size, ' '} + std::string(kCrLf) + entry.relaxation;
     }
-    codes += kCrLf;
-    file->Write(codes);
+    text += kCrLf;
 
     constexpr int kCustomBeamType = 99;
-    std::string values = CounterLine(m_counter1) + CounterLine(m_counter2) + CounterLine(m_counter3);
-    values += ValueLine(m_bottomCover);
-    values += ValueLine(m_sideCover);
-    values += ValueLine(m_beamType == kCustomBeamType ? m_horzSpacing : m_vertSpacing);
-    file->Write(values);
-    if (!file->Close())  // the disk filled up part-way
-        ReportWriteFailure(kStrandFileFailed);
+    for (int line = 0; line < kCounterLines; ++line)
+        text += CounterLine(kCounterValue);
+    text += ValueLine(doc.m_bottomCover);
+    text += ValueLine(doc.m_sideCover);
+    text += ValueLine(doc.m_beamType == kCustomBeamType ? doc.m_horzSpacing : doc.m_vertSpacing);
+    return text;
 }
+
+} // namespace results

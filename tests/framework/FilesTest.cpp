@@ -1,4 +1,5 @@
 #include "framework/Errors.h"
+#include "framework/FileNames.h"
 #include "framework/Files.h"
 #include "framework/Folder.h"
 #include "support/TempFolder.h"
@@ -154,5 +155,38 @@ TEST(ReplaceFile, WaitsOutAReaderThatHoldsTheFileBriefly)
     EXPECT_NO_THROW(fw::ReplaceFile(folder.File("input.inp"), "new"));
     release.join();
     EXPECT_EQ(folder.Read("input.inp"), "new");
+}
+#endif
+
+// A plain name is one entry of its folder on Linux and on Windows alike; every other spelling is
+// a way to another folder, a device or a stream on one of them.
+TEST(FileNames, APlainNameStaysInItsFolderOnEverySystem)
+{
+    for (const char* name : {"input.inp", "dgn.dat", "input.inp.kept12", "~tpg0.t", "Brücke 2.inp", "a..b", ".profile",
+                             "COM10", "CONSOLE.txt", "NULL", "lpt"})
+        EXPECT_TRUE(fw::IsPlainName(name)) << name;
+    const std::string tooLong(fw::kMaxNameBytes + 1, 'a');
+    for (const std::string& name : std::vector<std::string>{
+             "", ".", "..", "../out", "a/b", "/home/x", "..\\out", "a\\b", "C:", "C:x", "c:\\x", "\\\\?\\C:\\x",
+             "\\\\server\\share", "dgn.dat:stream", "dgn.dat::$DATA", "CON", "con", "Nul.txt", "AUX.dat", "prn",
+             "COM1", "lpt9.inp", "COM\xC2\xB9", "CONIN$", "NUL .txt", "input.inp.", "input.inp ", "a*b", "a?b",
+             "a\"b", "a<b", "a>b", "a|b", std::string("a\0b", 3), "tab\tname", "line\nend", tooLong})
+        EXPECT_FALSE(fw::IsPlainName(name)) << ::testing::PrintToString(name);
+    EXPECT_TRUE(fw::IsPlainName(std::string(fw::kMaxNameBytes, 'a')));
+}
+
+#ifdef _WIN32
+// On Windows a name that is not plain reaches a device, a stream or another folder: the file
+// layer refuses it whatever path it comes in (a dialog, the command line, the recent files).
+TEST(FileNames, WindowsRefusesDevicesStreamsAndOtherFolders)
+{
+    TempFolder folder;
+    folder.Write("layout.inp", "layout");
+    for (const char* name : {"CON", "nul.inp", "COM1", "layout.inp:stream", "layout.inp::$DATA", "layout.inp."}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(fw::ReadWholeFile(folder.File(name)));
+        EXPECT_THROW(fw::ReplaceFile(folder.File(name), "x"), fw::FileError);
+    }
+    EXPECT_EQ(folder.Read("layout.inp"), "layout");
 }
 #endif

@@ -283,8 +283,7 @@ TEST(BadLayoutFiles, ShowOneMessageKeepTheFileAndNeverReadBeyondIt)
         // A layout that was not restored is kept before the run replaces it, and the engineer told.
         EXPECT_EQ(program.doc->HasUnrestoredLayout(), !c.restored);
         program.ui.Clear();
-        program.doc->WriteResultFiles();
-        program.doc->WriteDrawingShape();
+        program.doc->WriteAllResultFiles();
         EXPECT_EQ(program.ui.messages.size(), c.restored ? 0u : 1u);
         EXPECT_EQ(folder.Exists("input.inp.kept"), !c.restored);
         if (!c.restored) {

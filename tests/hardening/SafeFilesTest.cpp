@@ -209,6 +209,24 @@ TEST(SafeFiles, WhatStandsInAResultFilesPlaceIsReplacedNeverWrittenThrough)
     }
 }
 
+// An input.inp planted as a link to another file of the engineer's cannot be restored; before
+// Continue replaces it, the link itself is kept, so the file's bytes never land in the folder.
+TEST(SafeFiles, AnUnrestoredLinkIsKeptAsTheLinkNotCopied)
+{
+    TempFolder outside;
+    outside.Write("private.key", "not a layout\n");
+    TempFolder folder;
+    WriteTypeIvHandOver(folder);
+    fs::create_symlink(outside.File("private.key"), folder.File("input.inp"));
+    Program program(folder.Path());
+    ASSERT_TRUE(program.doc->HasUnrestoredLayout());
+    EXPECT_EQ(program.view->OnContinue(), Result::Completed) << ::testing::PrintToString(program.ui.messages);
+    EXPECT_TRUE(fs::is_symlink(folder.File("input.inp.kept")));
+    EXPECT_EQ(fs::read_symlink(folder.File("input.inp.kept")), outside.File("private.key"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.File("input.inp"))));
+    EXPECT_EQ(outside.Read("private.key"), "not a layout\n");
+}
+
 // A pipe, a device or a folder in place of a file the program reads gives that file's message
 // at once; nothing waits for a writer or reads an endless device.
 TEST(SafeFiles, OnlyRegularFilesAreRead)

@@ -1,6 +1,8 @@
 // The grid form of dgn.dat: header, fixed grid sizes, cell lines, and grid sizes from any file.
 #include "ResultsFixture.h"
 
+#include "results/ResultRun.h"
+
 #include <climits>
 #include <string>
 
@@ -41,7 +43,7 @@ TEST_F(DrawingGridTest, WholeFileOfACustomGrid)
     doc.m_grid[0][1] = "4"; doc.m_grid[1][1] = "x"; doc.m_grid[2][1] = "d";
     doc.m_grid[3][0] = "S";  // outside the 3 columns in use
 
-    doc.WriteDrawingGrid();
+    results::WriteDrawingGrid(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(folder.Read("dgn.dat"),
               "e\r\n"
@@ -84,9 +86,11 @@ TEST_F(DrawingGridTest, FixedGridSizesReplaceTheFormsForTheGirders)
         doc.m_beamType = c.beamType;
         doc.m_rows = c.rows;
         doc.m_columns = c.columns;
-        doc.WriteDrawingGrid();
-        EXPECT_EQ(doc.m_rows, c.rowsAfter);
-        EXPECT_EQ(doc.m_columns, c.columnsAfter);
+        const results::ResultInputs inputs = results::ComputeResultInputs(doc);
+        EXPECT_EQ(inputs.drawingRows, c.rowsAfter);
+        EXPECT_EQ(inputs.drawingColumns, c.columnsAfter);
+        results::WriteDrawingGrid(doc, inputs);
+        EXPECT_EQ(doc.m_rows, c.rows) << "the document keeps its own size";
         EXPECT_NE(folder.Read("dgn.dat").find(std::string("\r\n") + c.header), std::string::npos);
     }
 }
@@ -101,7 +105,7 @@ TEST_F(DrawingGridTest, TypeIvListsOnlyItsEightRowsAndElevenColumns)
     doc.m_grid[11][0] = "S";  // column 12 of the form
     doc.m_grid[0][8] = "S";   // row 9 of the form
 
-    doc.WriteDrawingGrid();
+    results::WriteDrawingGrid(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(CellLines(), "S " + Repeat("x ", 10) + "\r\n" +
                                Repeat(Repeat("x ", 11) + "\r\n", 6) +
@@ -115,7 +119,7 @@ TEST_F(DrawingGridTest, GridSizesBeyondTheGridShowEmptyCells)
     doc.m_columns = 41;
     doc.m_grid[39][19] = "S";
 
-    doc.WriteDrawingGrid();
+    results::WriteDrawingGrid(doc, results::ComputeResultInputs(doc));
 
     const std::string empty = Repeat("x ", 41) + "\r\n";
     EXPECT_EQ(CellLines(), Repeat(empty, 19) + Repeat("x ", 39) + "S x \r\n" + empty);
@@ -128,19 +132,19 @@ TEST_F(DrawingGridTest, NegativeAndHugeGridSizesStayBounded)
 
     doc.m_rows = -2;
     doc.m_columns = 5;
-    doc.WriteDrawingGrid();
+    results::WriteDrawingGrid(doc, results::ComputeResultInputs(doc));
     EXPECT_NE(folder.Read("dgn.dat").find("\r\n  -2\r\n   5\r\n"), std::string::npos);
     EXPECT_EQ(CellLines(), "");
 
     doc.m_rows = INT_MAX;
     doc.m_columns = 1;
-    doc.WriteDrawingGrid();
+    results::WriteDrawingGrid(doc, results::ComputeResultInputs(doc));
     EXPECT_NE(folder.Read("dgn.dat").find("\r\n2147483647\r\n   1\r\n"), std::string::npos);
     EXPECT_EQ(CellLines(), "S \r\n" + Repeat("x \r\n", 9999));
 
     doc.m_rows = 1;
     doc.m_columns = INT_MAX;
-    doc.WriteDrawingGrid();
+    results::WriteDrawingGrid(doc, results::ComputeResultInputs(doc));
     EXPECT_EQ(CellLines(), "S " + Repeat("x ", 9999) + "\r\n");
 }
 
@@ -151,7 +155,7 @@ TEST_F(DrawingGridTest, AFileThatCannotBeCreatedLeavesTheGridSizeAlone)
     doc.m_rows = 9;
     doc.m_columns = 21;
 
-    doc.WriteDrawingGrid();
+    results::WriteDrawingGrid(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(ui.messages,
               std::vector<std::string>{"Error Creating a DGN.dat Output File! Check File/Directory Permissions"});

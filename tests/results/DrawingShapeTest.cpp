@@ -2,6 +2,10 @@
 // and outlines too short or too high for the usual normalisation.
 #include "ResultsFixture.h"
 
+#include "results/ResultRun.h"
+
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +20,7 @@ protected:
     {
         doc.m_units = "e";
         doc.m_beamType = 99;
-        doc.m_strandArea = 0.153;
+        doc.m_strandType = 0;  // 0.153 in² a strand
         doc.m_bottomCover = 2.0;
         doc.m_vertSpacing = 2.0;
         doc.m_sideCover = 2.0;
@@ -33,11 +37,17 @@ protected:
         doc.m_outlineCount = static_cast<int>(points.size());
         doc.m_hasOutline = 1;
     }
+    // The outline as the written file lists it, lowered by the lift the file gives it (so that
+    // it compares with the points given), while the document keeps its own order.
     Points Outline() const
     {
-        Points points;
+        double lowest = 0.0;
         for (const OutlinePoint& p : doc.m_outline)
-            points.emplace_back(p.x, p.y);
+            lowest = std::min(lowest, p.y);
+        std::istringstream numbers(Section("shapecoords"));
+        Points points;
+        for (double x = 0, y = 0; numbers >> x >> y;)
+            points.emplace_back(x, y + lowest);
         return points;
     }
     // The text between two keyword lines of the written file.
@@ -65,7 +75,7 @@ TEST_F(DrawingShapeTest, WholeFileOfARectangleListedFromItsLowerLeftCorner)
     doc.m_grid[4][0] = "S";  // outside the grid in use
     doc.m_debondLength[5] = 10.0;
 
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(folder.Read("dgn.dat"),
               "shapecoords\r\n"
@@ -120,8 +130,12 @@ TEST_F(DrawingShapeTest, OutlinesStartAtTheLowerLeftCornerAndRunRight)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetOutline(c.in);
-        doc.WriteDrawingShape();
+        const std::vector<OutlinePoint> given = doc.m_outline;
+        results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
         EXPECT_EQ(Outline(), c.out);
+        EXPECT_TRUE(std::equal(given.begin(), given.end(), doc.m_outline.begin(), doc.m_outline.end(),
+                               [](const OutlinePoint& a, const OutlinePoint& b) { return a.x == b.x && a.y == b.y; }))
+            << "the document keeps the outline as coord.dat gave it";
     }
 }
 
@@ -129,7 +143,7 @@ TEST_F(DrawingShapeTest, AnOutlineBelowZeroIsRaisedToIt)
 {
     SetOutline({{0, -0.25}, {2, -0.25}, {2, 1}, {0, 1}, {0, -0.25}});
 
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(Section("shapecoords"),
               "    0.000000 \r\n    0.000000 \r\n"
@@ -148,14 +162,14 @@ TEST_F(DrawingShapeTest, StrandOriginIsTheLowerLeftCornerInBothUnits)
     doc.m_grid[0][0] = "S";
 
     SetOutline(outline);
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
     EXPECT_EQ(Section("strandlayout"), "    -0.83333 \r\n     0.16667\r\nS\r\n");
 
     doc.m_units = "m";
     doc.m_sideCover = 100.0;
     doc.m_bottomCover = 50.0;
     SetOutline(outline);
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
     EXPECT_EQ(Section("strandlayout"), "    -0.90000 \r\n     0.05000\r\nS\r\n");
 }
 
@@ -168,11 +182,11 @@ TEST_F(DrawingShapeTest, AnIGirderListedFromItsTopLeftCornerPlacesStrandsAsFromI
     doc.m_grid[0][0] = "S";
 
     SetOutline(fromTop);
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
     const std::string records = Section("strandlayout");
     EXPECT_EQ(records, "     0.75000 \r\n     0.16667\r\nS\r\n");
     SetOutline(fromBottom);
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
     EXPECT_EQ(Section("strandlayout"), records);
 }
 
@@ -203,7 +217,7 @@ TEST_F(DrawingShapeTest, OutlinesTooShortOrWhollyAboveZero)
         SCOPED_TRACE(c.name);
         doc.m_units = c.units;
         SetOutline(c.in);
-        doc.WriteDrawingShape();
+        results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
         EXPECT_EQ(Outline(), c.out);
         EXPECT_EQ(Section("shapecoords"), c.coords);
         EXPECT_EQ(Section("strandlayout"), c.strand);
@@ -215,13 +229,13 @@ TEST_F(DrawingShapeTest, TheOutlineItselfIsTrustedOverItsCount)
     SetOutline({{0, 0}, {1, 0}, {0, 0}});
     doc.m_outlineCount = 1000;
 
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(Section("shapecoords"),
               "    0.000000 \r\n    0.000000 \r\n    1.000000 \r\n    0.000000 \r\n    0.000000 \r\n    0.000000 \r\n");
 }
 
-TEST_F(DrawingShapeTest, TypeIvRecordsOnlyTheDrawingGridAfterTheGridForm)
+TEST_F(DrawingShapeTest, TypeIvRecordsOnlyTheDrawingGrid)
 {
     SetOutline({{0, 0}, {2, 0}, {2, 4}, {0, 4}, {0, 0}});
     doc.m_beamType = 2;
@@ -231,8 +245,7 @@ TEST_F(DrawingShapeTest, TypeIvRecordsOnlyTheDrawingGridAfterTheGridForm)
     doc.m_grid[11][0] = "S";
     doc.m_grid[0][8] = "S";
 
-    doc.WriteDrawingGrid();
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(Section("strandlayout"), "     1.83333 \r\n     1.33333\r\nD\r\n");
 }
@@ -244,26 +257,24 @@ TEST_F(DrawingShapeTest, GridSizesBeyondTheGridFindOnlyItsCells)
 
     doc.m_rows = 1000;
     doc.m_columns = 1000;
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
     EXPECT_EQ(Section("strandlayout"), "     6.66667 \r\n     3.33333\r\nS\r\n");
 
     doc.m_rows = -1;
     doc.m_columns = 40;
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
     EXPECT_EQ(Section("strandlayout"), "");
 }
 
-TEST_F(DrawingShapeTest, AFileThatCannotBeCreatedLeavesTheOutlineAlone)
+TEST_F(DrawingShapeTest, AFileThatCannotBeCreatedIsReported)
 {
     Block("dgn.dat");
-    const Points outline = {{-1, 3}, {1, 3}, {1, 0}, {-1, 0}, {-1, 3}};
-    SetOutline(outline);
+    SetOutline({{-1, 3}, {1, 3}, {1, 0}, {-1, 0}, {-1, 3}});
 
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(ui.messages, std::vector<std::string>{
                                "Unable to create dgn.dat file for MicroStation output!\rCheck directory permissions."});
-    EXPECT_EQ(Outline(), outline);
     EXPECT_TRUE(StillBlocked("dgn.dat"));
 }
 

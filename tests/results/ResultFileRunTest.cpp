@@ -2,6 +2,8 @@
 // layout stops the run before any result file, a failed result file does not.
 #include "ResultsFixture.h"
 
+#include "results/ResultRun.h"
+
 #include "framework/Errors.h"
 
 #include <filesystem>
@@ -30,9 +32,6 @@ protected:
         doc.m_columns = 21;
         doc.FormCell(0) = "S";
         doc.m_grid[0][0] = "S";
-        doc.m_counter1 = 4;
-        doc.m_counter2 = 5;
-        doc.m_counter3 = 6;
         SetLocations({0.0, 40.0});
     }
 };
@@ -45,7 +44,6 @@ TEST_F(ResultFileRunTest, WritesTheLayoutAndEveryResultFile)
     EXPECT_FALSE(folder.Read("input.inp").empty());
     EXPECT_EQ(folder.Read("area.dat"), "    0.192000\r\n");
     EXPECT_EQ(folder.Read("distance.dat"), "    2.833333    2.833333\r\n");
-    // The counters were reset by the section files before strand.dat was written.
     EXPECT_EQ(folder.Read("strand.dat"),
               "1 \r\n0\r\n 0 \r\n 0 \r\n 0 \r\n    2.000000 \r\n    3.000000 \r\n    2.000000 \r\n");
     // The grid form, with the drawing grid of a Type II girder.
@@ -55,8 +53,9 @@ TEST_F(ResultFileRunTest, WritesTheLayoutAndEveryResultFile)
     const std::string cells = "S x x x x x x \r\n" + Repeat("x x x x x x x \r\n", 5);
     ASSERT_GT(dgn.size(), cells.size());
     EXPECT_EQ(dgn.substr(dgn.size() - cells.size()), cells);
-    EXPECT_EQ(doc.m_rows, 6);
-    EXPECT_EQ(doc.m_columns, 7);
+    // The run changes nothing in the document: its own grid size stays.
+    EXPECT_EQ(doc.m_rows, 9);
+    EXPECT_EQ(doc.m_columns, 21);
 }
 
 TEST_F(ResultFileRunTest, ALayoutThatCannotBeStoredStopsTheRunBeforeAnyResultFile)
@@ -74,8 +73,6 @@ TEST_F(ResultFileRunTest, ALayoutThatCannotBeStoredStopsTheRunBeforeAnyResultFil
         }
     }
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(doc.m_counter1, 4);
-    EXPECT_EQ(doc.m_rows, 9);
 }
 
 TEST_F(ResultFileRunTest, AResultFileThatCannotBeCreatedDoesNotStopTheRun)
@@ -97,7 +94,7 @@ TEST_F(ResultFileRunTest, AResultFileThatCannotBeCreatedDoesNotStopTheRun)
     EXPECT_EQ(doc.FailedResultFiles(), 2);
     std::filesystem::remove(folder.File("dgn.dat"));
     Block("dgn.dat");
-    doc.WriteDrawingShape();
+    results::WriteDrawingShape(doc, results::ComputeResultInputs(doc));
     EXPECT_EQ(doc.FailedResultFiles(), 3) << "the outline form counts too";
 
     // The next run starts its count afresh.

@@ -1,5 +1,7 @@
 // The four section files: codes, row groups, areas, depths, and what a failed creation leaves.
 #include "ResultsFixture.h"
+
+#include "results/ResultRun.h"
 #include "results/SectionGeometry.h"
 #include "support/Locales.h"
 
@@ -72,26 +74,20 @@ protected:
 TEST_F(SectionFilesTest, RowGroupsCodesAndDepthsOfAMixedLayout)
 {
     MixedLayout();
-    doc.m_counter1 = 5;
-    doc.m_counter2 = 6;
-    doc.m_counter3 = 7;
-    doc.m_groupCounts[8][11] = 99;  // stale count from an earlier run
+    const results::ResultInputs inputs = results::ComputeResultInputs(doc);
 
-    doc.WriteSectionFiles();
+    EXPECT_TRUE(results::WriteSectionFiles(doc, inputs));
 
     ExpectMixedFiles();
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(doc.m_counter1, 0);
-    EXPECT_EQ(doc.m_counter2, 0);
-    EXPECT_EQ(doc.m_counter3, 0);
-    EXPECT_DOUBLE_EQ(doc.m_strandArea, 0.153);
+    EXPECT_DOUBLE_EQ(inputs.strandArea, 0.153);
 
     std::array<std::array<int, 12>, 9> expected{};
     expected[0][4] = 2;
     expected[0][10] = 3;
     expected[2][10] = 2;  // column 30 counts although tendsect.dat does not show it
     expected[3][7] = 1;
-    EXPECT_EQ(doc.m_groupCounts, expected);
+    EXPECT_EQ(inputs.groupCounts, expected);
 }
 
 TEST_F(SectionFilesTest, EachDebondGroupWritesItsOwnLength)
@@ -102,7 +98,7 @@ TEST_F(SectionFilesTest, EachDebondGroupWritesItsOwnLength)
         doc.m_debondLength[static_cast<std::size_t>(group)] = group + 0.5;
     }
 
-    doc.WriteSectionFiles();
+    results::WriteSectionFiles(doc, results::ComputeResultInputs(doc));
 
     std::string shield;
     for (int group = 0; group < 10; ++group)
@@ -121,7 +117,7 @@ TEST_F(SectionFilesTest, NumbersDoNotFollowTheUserLocale)
     const std::string decimal = probe;
 
     MixedLayout();
-    doc.WriteSectionFiles();
+    results::WriteSectionFiles(doc, results::ComputeResultInputs(doc));
     std::setlocale(LC_ALL, saved.c_str());
 
     ASSERT_EQ(decimal, "0,5") << "the locale did not take effect";
@@ -150,12 +146,12 @@ TEST_F(SectionFilesTest, AreaOfOneStrandByTypeAndUnits)
         SCOPED_TRACE(std::string(c.units) + " type " + std::to_string(c.strandType));
         doc.m_units = c.units;
         doc.m_strandType = c.strandType;
-        doc.m_strandArea = 55.0;
         for (int column = 0; column < 4; ++column)
             doc.m_grid[column][0] = "S";
-        doc.WriteSectionFiles();
+        const results::ResultInputs inputs = results::ComputeResultInputs(doc);
+        results::WriteSectionFiles(doc, inputs);
         EXPECT_EQ(folder.Read("area.dat"), c.areaLine);
-        EXPECT_EQ(doc.m_strandArea, c.strandArea);
+        EXPECT_EQ(inputs.strandArea, c.strandArea);
     }
 }
 
@@ -168,7 +164,7 @@ TEST_F(SectionFilesTest, MetricDepthOfTheSecondRow)
     doc.m_grid[0][1] = "S";
     SetLocations({0.0, 5.0, 10.0});
 
-    doc.WriteSectionFiles();
+    results::WriteSectionFiles(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(folder.Read("distance.dat"), "    1.100000    1.100000    1.100000\r\n");
 }
@@ -183,7 +179,7 @@ TEST_F(SectionFilesTest, DrapedStrandsFollowTheDrapeAndComeAfterTheStraightOnes)
     doc.m_grid[2][0] = "S";
     SetLocations({0, 10, 20, 50, 80, 90, 100});  // 20 and 80 are the hold-down points
 
-    doc.WriteSectionFiles();
+    results::WriteSectionFiles(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(folder.Read("tendsect.dat"), "11 11 10 " + Repeat("12 ", 25) + "\r\n" + Repeat(kEmptyRow, 8));
     EXPECT_EQ(folder.Read("shield.dat"), "    0.000000\r\n    0.000000\r\n");
@@ -203,7 +199,7 @@ TEST_F(SectionFilesTest, PastTheFarHoldDownADrapedRowIsMeasuredFromTheFarEnd)
     // (which once gave 0.691667 there, 9.2 in too high).
     SetLocations({0, 1, 10, 50, 95, 100});
 
-    doc.WriteSectionFiles();
+    results::WriteSectionFiles(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(folder.Read("distance.dat"),
               "    0.500000    0.691667    2.416667    4.333333    1.458333    0.500000\r\n");
@@ -233,7 +229,7 @@ TEST_F(SectionFilesTest, EachHigherDrapedRowStartsOneEndSpacingHigher)
     doc.m_grid[0][4] = "D";
     SetLocations({0, 5, 10, 20});
 
-    doc.WriteSectionFiles();
+    results::WriteSectionFiles(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(folder.Read("distance.dat"),
               "    0.500000    2.250000    4.000000    0.500000\r\n"
@@ -248,7 +244,7 @@ TEST_F(SectionFilesTest, BeyondTheFarHoldDownPointTheDepthMirrorsTheNearEnd)
     doc.m_grid[0][0] = "D";
     SetLocations({0, 10, 50, 90, 100});  // 90 is 10 counted from the far end
 
-    doc.WriteSectionFiles();
+    results::WriteSectionFiles(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(folder.Read("distance.dat"), "    0.500000    2.416667    4.333333    2.416667    0.500000\r\n");
 }
@@ -260,7 +256,7 @@ TEST_F(SectionFilesTest, NoLocationsGiveBareLineEnds)
     doc.m_grid[0][1] = "D";
     SetLocations({});
 
-    doc.WriteSectionFiles();
+    results::WriteSectionFiles(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(folder.Read("distance.dat"), "\r\n\r\n");
     EXPECT_EQ(folder.Read("area.dat"), "    0.153000\r\n    0.153000\r\n");
@@ -272,7 +268,7 @@ TEST_F(SectionFilesTest, ALocationCountBeyondTheArrayReadsOnlyTheArray)
     doc.m_grid[0][0] = "S";
     doc.m_locationCount = 5000;
 
-    doc.WriteSectionFiles();
+    results::WriteSectionFiles(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(folder.Read("distance.dat"), Repeat("    4.333333", 300) + "\r\n");
 }
@@ -314,7 +310,6 @@ TEST_F(SectionFilesTest, AFileThatCannotBeCreatedIsReportedAndTheOthersAreStillC
         caseUi.Clear();
         caseDoc.m_units = "e";
         caseDoc.m_strandType = 0;
-        caseDoc.m_strandArea = 9.5;
         caseDoc.m_beamHeight = 4.5;
         caseDoc.m_bottomCover = 2.0;
         caseDoc.m_grid[0][0] = "S";
@@ -325,9 +320,10 @@ TEST_F(SectionFilesTest, AFileThatCannotBeCreatedIsReportedAndTheOthersAreStillC
             caseFolder.Write(name + "/keep", "keep");
         }
 
-        caseDoc.WriteSectionFiles();
+        const bool rowGroupsWritten = results::WriteSectionFiles(caseDoc, results::ComputeResultInputs(caseDoc));
 
         EXPECT_EQ(caseUi.messages, c.messages);
+        EXPECT_EQ(rowGroupsWritten, c.areaSet);
         const std::map<std::string, std::string> written = {
             {"tendsect.dat", "10 " + Repeat("12 ", 27) + "\r\n" + Repeat(kEmptyRow, 8)},
             {"shield.dat", "    0.000000\r\n"},
@@ -349,20 +345,18 @@ TEST_F(SectionFilesTest, AFileThatCannotBeCreatedIsReportedAndTheOthersAreStillC
                 break;
             }
         }
-        EXPECT_EQ(caseDoc.m_strandArea, c.areaSet ? 0.153 : 9.5);
-        EXPECT_EQ(caseDoc.m_groupCounts[0][10], 1);  // counted whatever failed
     }
 }
 
 TEST_F(SectionFilesTest, ARerunTruncatesEarlierFiles)
 {
     MixedLayout();
-    doc.WriteSectionFiles();
+    results::WriteSectionFiles(doc, results::ComputeResultInputs(doc));
     for (auto& column : doc.m_grid)
         for (auto& cell : column)
             cell.clear();
 
-    doc.WriteSectionFiles();
+    results::WriteSectionFiles(doc, results::ComputeResultInputs(doc));
 
     EXPECT_EQ(folder.Read("tendsect.dat"), Repeat(kEmptyRow, 9));
     EXPECT_EQ(folder.Read("shield.dat"), "");

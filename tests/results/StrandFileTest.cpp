@@ -1,6 +1,8 @@
 // strand.dat: strand type codes, counters, covers and spacing, with CR LF line ends.
 #include "ResultsFixture.h"
 
+#include "results/ResultRun.h"
+
 #include <string>
 
 namespace {
@@ -20,7 +22,7 @@ protected:
 
 TEST_F(StrandFileTest, WholeFileOfAHalfInchLowRelaxationStrand)
 {
-    doc.WriteStrandFile();
+    results::WriteStrandFile(doc);
 
     EXPECT_EQ(folder.Read("strand.dat"),
               "0 \r\n"
@@ -45,28 +47,23 @@ TEST_F(StrandFileTest, CodeLinesByStrandType)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strandType);
         doc.m_strandType = c.strandType;
-        doc.WriteStrandFile();
+        results::WriteStrandFile(doc);
         const std::string text = folder.Read("strand.dat");
         EXPECT_EQ(text, std::string(c.codes) + " 0 \r\n 0 \r\n 0 \r\n" + Repeat("    2.000000 \r\n", 3));
     }
 }
 
-TEST_F(StrandFileTest, CountersLargeValuesAndTheCustomBeamsHorizontalSpacing)
+TEST_F(StrandFileTest, LargeValuesAndTheCustomBeamsHorizontalSpacing)
 {
     doc.m_beamType = 99;
-    doc.m_counter1 = 1;
-    doc.m_counter2 = -3;
-    doc.m_counter3 = 123;
     doc.m_bottomCover = 123456.5;
     doc.m_sideCover = -0.25;
 
-    doc.WriteStrandFile();
+    results::WriteStrandFile(doc);
 
     EXPECT_EQ(folder.Read("strand.dat"),
               "0 \r\n0\r\n"
-              " 1 \r\n"
-              "-3 \r\n"
-              "123 \r\n"
+              " 0 \r\n 0 \r\n 0 \r\n"
               "123456.500000 \r\n"
               "   -0.250000 \r\n"
               "    3.000000 \r\n");
@@ -76,7 +73,7 @@ TEST_F(StrandFileTest, AFileThatCannotBeCreatedIsReportedAndLeftAlone)
 {
     Block("strand.dat");
 
-    doc.WriteStrandFile();
+    results::WriteStrandFile(doc);
 
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Error Creating a Needed Output File! Check File Permissions"});
     EXPECT_TRUE(StillBlocked("strand.dat"));

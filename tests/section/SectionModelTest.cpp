@@ -8,6 +8,8 @@
 #include "resources/ControlIds.h"
 #include "support/FormFixture.h"
 
+#include "results/ResultRun.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,7 +123,7 @@ TEST(SectionModelTest, ElevationHoldsWhatDistanceDatWouldHoldFromTheFormsWorking
         fromElevation += "\r\n";
     }
     form.view->TransferFormToDocument();
-    form.doc->WriteSectionFiles();
+    results::WriteSectionFiles(*form.doc, results::ComputeResultInputs(*form.doc));
     EXPECT_EQ(fromElevation, form.folder.Read("distance.dat"));
     EXPECT_NE(fromElevation.find("    0.500000"), std::string::npos);  // the lowest draped row at the end
 }
@@ -165,8 +167,7 @@ TEST(SectionModelTest, CustomGridWithOutlinePlacesStrandsAsTheOutlineFormOfDgnDa
     EXPECT_DOUBLE_EQ(geometry.originX, 0.076 - 0.3);
 
     form.view->TransferFormToDocument();
-    form.doc->WriteResultFiles();
-    form.doc->WriteDrawingShape();
+    form.doc->WriteAllResultFiles();
     EXPECT_EQ(RecordsOf(geometry), StrandRecords(form.folder.Read("dgn.dat")));
 
     // The mirror position in column 2 is set from entry cell row 1, column 0.
