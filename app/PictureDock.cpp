@@ -76,6 +76,6 @@ void PictureDock::Export()
 {
     // The panel follows every change: it shows what the form shows.
     const CTendraDoc& doc = m_view.GetDocument();
-    const std::string title = section::SheetTitle(m_panel->Input().beamType, m_view.m_beamTypeName, doc.GetTitle());
+    const std::string title = section::SheetTitle(m_panel->Input().beamType, m_view.Form().m_beamTypeName, doc.GetTitle());
     OnExportSectionPicture(m_ui, m_panel->Input(), m_panel->CheckSettings(), title);
 }

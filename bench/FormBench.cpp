@@ -43,9 +43,36 @@ void BM_CellEdit(benchmark::State& state, CellEdit edit)
         measured::TypeInto(controls, id, edit.codes[turn]);
         turn ^= 1;
     }
-    if (form.View().Cell(edit.row, edit.column) != edit.codes[turn ^ 1])
+    if (form.View().Form().Cell(edit.row, edit.column) != edit.codes[turn ^ 1])
         state.SkipWithError("the rule refused an edit");
 }
+
+// The undo history's memory: after one typed code, and after a full history of typed codes.
+void BM_UndoMemory(benchmark::State& state, Form::Kind kind)
+{
+    Form form(kind);
+    fw::ControlModel& controls = form.View().Controls();
+    const int id = ids::GridCellId(1, 0);
+    form::UndoHistory& history = form.View().History();
+    history.Reset();  // the form as it stands, no steps: what is left is the history's copy of it
+    const std::size_t empty = history.MemoryBytes();
+    std::size_t afterOne = 0;
+    std::size_t afterAll = 0;
+    for (auto _ : state) {
+        for (std::size_t step = 0; step < form::UndoHistory::kDepth; ++step) {
+            measured::TypeInto(controls, id, step % 2 == 0 ? "S" : "1");
+            if (step == 0)
+                afterOne = history.MemoryBytes();
+        }
+        afterAll = history.MemoryBytes();
+    }
+    state.counters["bytes_form_copy"] = static_cast<double>(empty);
+    state.counters["bytes_first_step"] = static_cast<double>(afterOne - empty);
+    state.counters["bytes_per_step"] = static_cast<double>(afterAll - empty) / form::UndoHistory::kDepth;
+    state.counters["bytes_100_steps"] = static_cast<double>(afterAll);
+}
+BENCHMARK_CAPTURE(BM_UndoMemory, kib120, Form::Kind::Kib120)->Iterations(1);
+BENCHMARK_CAPTURE(BM_UndoMemory, custom9x28, Form::Kind::Custom9x28)->Iterations(1);
 // A paired cell with a debond group (its mirror cell follows), a web column cell (the order check
 // reads the form once more), and a free cell of the custom grid (mirrored in the document grid).
 BENCHMARK_CAPTURE(BM_CellEdit, kib120_paired, CellEdit{Form::Kind::Kib120, 1, 0, {"S", "1"}});

@@ -51,7 +51,7 @@ int StartUp(fw::Ui& ui, const std::string& folder)
     CTendraView view(doc);
     doc.OnNewDocument();
     view.OnInitialUpdate();
-    return view.m_filledCount;
+    return view.Form().m_filledCount;
 }
 
 } // namespace measured

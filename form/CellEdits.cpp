@@ -4,21 +4,28 @@
 
 #include "form/PasteCells.h"
 #include "form/UndoHistory.h"
+#include "framework/DataExchange.h"
 #include "resources/ControlIds.h"
 
 void CTendraView::OnGridCellChange(int row, int column)
 {
     if (row < 1 || row > kFormRows || column < 0 || column >= kRuleColumns)
         return;
-    const std::string previous = Cell(row, column);
-    UpdateData(true);
-    const form::CellEdit edit{row, column, Cell(row, column)};
-    // The rules start from the layout as it was before the engineer typed.
-    Cell(row, column) = previous;
-    ApplyRuleEffects(form::ApplyCellEdit(Working(), m_centreLine, edit));
+    // Only the edited cell is read: the rules start from the layout as it was before the
+    // engineer typed, and a cell that cannot be read (more than one character) keeps its code.
+    form::CellEdit edit{row, column, Cell(row, column)};
+    {
+        fw::ControlModel::ScopedSuppression quiet(m_controls);
+        fw::DataExchange dx(m_controls, GetUi(), true);
+        dx.Text(ids::GridCellId(row, column), edit.code, 1);
+    }
+    const FormValues before = ValuesOf(Form());
+    const form::CellRuleEffects effects = form::ApplyCellEdit(WorkingLayout(), m_centreLine, edit);
+    m_history.NoteCellsWritten(effects.writtenCells);
+    ApplyRuleEffects(effects, before);
 }
 
-void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects)
+void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects, const FormValues& before)
 {
     for (const form::BoxSwitch& box : effects.boxes)
         m_controls.Enable(box.id, box.enabled);
@@ -27,7 +34,7 @@ void CTendraView::ApplyRuleEffects(const form::CellRuleEffects& effects)
     if (effects.modified)
         GetDocument().SetModifiedFlag(true);
     // The form shows the emptied cell and the zeroed boxes behind the first message.
-    UpdateData(false);
+    ShowChanges(before, &effects.writtenCells);
     for (const form::RuleMessage& message : effects.messages)
         GetUi().ShowMessage(message.text);
     if (effects.focus != 0)
@@ -39,21 +46,17 @@ void CTendraView::ApplyBlockEdit(const char* stepName, Edit edit)
 {
     // The whole block is one undo step, and one change (the step holds the notice until it ends).
     form::UndoStep step(*this, stepName);
-    // As before a typed code: what the boxes hold now is the layout the block goes into.
-    UpdateData(true);
+    const FormValues before = ValuesOf(Form());
     form::PasteResult result = edit([this](int row, int column) { return CellTakesCode(row, column); });
     const std::string report = form::PasteReport(result.notes);
     if (!report.empty())
         result.effects.messages.push_back({form::RuleMessage::Kind::Refusal, report});
-    ApplyRuleEffects(result.effects);
+    m_history.NoteCellsWritten(result.effects.writtenCells);
+    ApplyRuleEffects(result.effects, before);
     m_changes.Raise();
 }
 
-bool CTendraView::CellTakesCode(int row, int column) const
-{
-    const int id = ids::GridCellId(row, column);
-    return m_controls.IsShown(id) && m_controls.IsEnabled(id);
-}
+bool CTendraView::CellTakesCode(int row, int column) const { return form::TakesCode(m_controls, row, column); }
 
 std::string CTendraView::CopyCells(const form::CellRange& range) const
 {
@@ -78,13 +81,13 @@ bool CTendraView::PasteIntoSelection(const std::string& text, const form::CellRa
 void CTendraView::PasteBlock(const form::CellBlock& block, int topRow, int leftColumn)
 {
     ApplyBlockEdit("Paste", [&](const form::CellTakesCode& takesCode) {
-        return form::PasteCellBlock(Working(), m_centreLine, block, topRow, leftColumn, takesCode);
+        return form::PasteCellBlock(WorkingLayout(), m_centreLine, block, topRow, leftColumn, takesCode);
     });
 }
 
 void CTendraView::ClearCells(const form::CellRange& range, bool cut)
 {
     ApplyBlockEdit(cut ? "Cut" : "Delete", [&](const form::CellTakesCode& takesCode) {
-        return form::ClearCellRange(Working(), m_centreLine, range, takesCode);
+        return form::ClearCellRange(WorkingLayout(), m_centreLine, range, takesCode);
     });
 }

@@ -1,9 +1,9 @@
 // The grid cell rules: what happens each time one cell of columns 0 to 13 changes.
 //
-// Every beam family has a rule table (below, as data): its centre column, the paired cells that
-// mirror at once into the right half of the form, the web column that alone takes draped strands
-// (above all straight and debonded ones), the centre cells of the slab beams, and the slab
-// position that warns about debonding. Cells a family does not list, and every cell of the
+// Every built-in beam type has a shape (the catalogue's data): its centre column, the paired cells
+// that mirror at once into the right half of the form, the web column that alone takes draped
+// strands (above all straight and debonded ones), the centre cells of the slab beams, and the slab
+// position that warns about debonding. Cells a shape does not list, and every cell of the
 // custom-style beam types, follow the free rule, which mirrors within the working grid.
 //
 // A refused code empties its cell. So that the emptied cell leaves nothing behind (a mirror copy,
@@ -13,6 +13,7 @@
 
 #include "document/BeamTypes.h"
 #include "document/CellCodes.h"
+#include "framework/ControlModel.h"
 #include "resources/ControlIds.h"
 
 #include <algorithm>
@@ -31,86 +32,29 @@ constexpr int kGridRows = Layout::kFormRows;
 using form::kRuleColumns;
 constexpr int kDrapeBoxes[] = {ids::kHoldDownDistance, ids::kDrapeEndDepth, ids::kDrapeEndSpacing};
 
-// --- the rule table ---
-
-// Rows firstRow..lastRow, columns firstColumn..lastColumn.
-struct CellBlock {
-    int firstRow, lastRow, firstColumn, lastColumn;
-    bool Contains(int row, int column) const
-    {
-        return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
-    }
-};
-
-struct WebColumn {
-    int column;        // -1: the family has no web column
-    int firstRow, lastRow;  // entry rows
-    int topTestedRow;  // the order check reads rows 1 to this one
-    int copyColumn;    // the accepted code is also copied here (-1: nowhere)
-};
-
-struct RuleFamily {
-    int firstCode, lastCode;
-    int centreTwice;  // twice the centre column: a paired cell's mirror column is centreTwice - column
-    std::span<const CellBlock> paired;
-    WebColumn web;
-    CellBlock centre;      // the centre-rule cells (an empty block when none)
-    int warnRow, warnColumn;  // the paired cell that warns about debonded strands (-1: none)
-};
-
-constexpr CellBlock kNone{0, -1, 0, -1};
-constexpr WebColumn kNoWeb{-1, 0, -1, 0, -1};
-
-constexpr CellBlock kTypeIIPaired[] = {{1, 2, 0, 2}, {3, 3, 1, 2}, {4, 4, 2, 2}};
-constexpr CellBlock kTypeIIIPaired[] = {{1, 2, 0, 3}, {3, 3, 1, 3}, {4, 4, 2, 3}, {5, 5, 3, 3}};
-// Type IV, Type V and VI and Bulb-T 78 share their paired cells.
-constexpr CellBlock kTypeIVPaired[] = {{1, 3, 0, 4}, {4, 4, 1, 4}, {5, 5, 2, 4}, {6, 6, 3, 4}, {7, 7, 4, 4}};
-constexpr CellBlock kBulbTPaired[] = {{1, 2, 0, 5}, {3, 3, 1, 5}, {4, 4, 4, 5}};
-constexpr CellBlock kKibPaired[] = {{1, 2, 0, 7}, {3, 3, 3, 7}, {4, 4, 4, 7}, {5, 5, 5, 7}, {6, 6, 6, 7}, {7, 7, 7, 7}};
-constexpr CellBlock kKsb48Paired[] = {{1, 2, 0, 6}};
-constexpr CellBlock kKsb49Paired[] = {{1, 2, 0, 7}};
-constexpr CellBlock kKsb53Paired[] = {{1, 2, 0, 8}};
-constexpr CellBlock kKsb57Paired[] = {{1, 2, 0, 9}};
-
-constexpr RuleFamily kRuleFamilies[] = {
-    // AASHTO Type II to VI
-    {0, 0, 6, kTypeIIPaired, {3, 1, 6, 6, -1}, kNone, -1, -1},
-    {1, 1, 8, kTypeIIIPaired, {4, 1, 7, 7, -1}, kNone, -1, -1},
-    {2, 2, 10, kTypeIVPaired, {5, 1, 8, 8, -1}, kNone, -1, -1},
-    {3, 4, 11, kTypeIVPaired, {5, 1, 8, 8, 6}, kNone, -1, -1},
-    // Kestara Bulb-T 54 to 72, Bulb-T 78
-    {5, 7, 12, kBulbTPaired, {6, 1, 5, 5, -1}, kNone, -1, -1},
-    {8, 8, 10, kTypeIVPaired, {5, 1, 9, 9, -1}, kNone, -1, -1},
-    // KIB 36 to 120: row 9 of the web column is tested though it is no entry cell
-    {10, 18, 16, kKibPaired, {8, 1, 8, 9, -1}, kNone, -1, -1},
-    // KSB slab beams by width family
-    {60, 62, 14, kKsb48Paired, kNoWeb, {1, 2, 7, 7}, 1, 6},
-    {63, 74, 16, kKsb49Paired, kNoWeb, {1, 2, 8, 8}, 1, 6},
-    {75, 86, 18, kKsb53Paired, kNoWeb, {1, 2, 9, 9}, 1, 6},
-    {87, 98, 20, kKsb57Paired, kNoWeb, {1, 2, 10, 10}, 1, 6},
-};
+// --- the rule of a cell, from the beam type's shape (document/BeamShapes.h) ---
 
 enum class RuleKind { Paired, Centre, Web, Free };
 
 struct CellRule {
     RuleKind kind = RuleKind::Free;
-    const RuleFamily* family = nullptr;
+    const BeamShape* shape = nullptr;
 };
 
 CellRule FindCellRule(int beamType, int row, int column)
 {
-    for (const RuleFamily& family : kRuleFamilies) {
-        if (beamType < family.firstCode || beamType > family.lastCode)
-            continue;
-        for (const CellBlock& block : family.paired)
-            if (block.Contains(row, column))
-                return {RuleKind::Paired, &family};
-        if (column == family.web.column && row >= family.web.firstRow && row <= family.web.lastRow)
-            return {RuleKind::Web, &family};
-        if (family.centre.Contains(row, column))
-            return {RuleKind::Centre, &family};
-        break;  // a cell the family does not list (a mirror cell opened by Enable All Strands)
-    }
+    const BeamShape* shape = FindBeamKind(beamType).shape;
+    if (!shape)
+        return {};
+    for (const CellArea& area : shape->paired)
+        if (area.Contains(row, column))
+            return {RuleKind::Paired, shape};
+    if (column == shape->web.column && row >= shape->web.firstRow && row <= shape->web.lastRow)
+        return {RuleKind::Web, shape};
+    if (shape->centre.Contains(row, column))
+        return {RuleKind::Centre, shape};
+    // A cell the shape does not list (a mirror cell opened by Enable All Strands, every cell of
+    // the U-beam and the double tees).
     return {};
 }
 
@@ -132,18 +76,25 @@ public:
     RuleRun(Layout& layout, double centreLine, form::CellRuleEffects& effects)
         : m_layout(layout), m_centreLine(centreLine), m_effects(effects) {}
 
-    std::string& Cell(int row, int column) { return m_layout.Cell(row, column); }
+    const std::string& Cell(int row, int column) const { return m_layout.Cell(row, column); }
+    // Writes a form cell (row from 1), noted among the cells written.
+    void Put(int row, int column, const std::string& code) { PutGrid(column, row - 1, code); }
+    void PutGrid(int column, int gridRow, const std::string& code)
+    {
+        m_layout.m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(gridRow)] = code;
+        m_effects.writtenCells.push_back(form::GridIndex(column, gridRow));
+    }
 
     RuleOutcome Apply(const CellRule& rule, int row, int column, const std::string& previous, const std::string& code)
     {
-        Cell(row, column) = code;
-        const RuleFamily* family = rule.family;
+        Put(row, column, code);
+        const BeamShape* shape = rule.shape;
         switch (rule.kind) {
         case RuleKind::Paired:
             if (!ValidateUndrapedCode(previous, code))
                 return Refused(kInvalidCodeMessage, previous);
-            Cell(row, family->centreTwice - column) = code;
-            if (row == family->warnRow && column == family->warnColumn && IsDigitCode(code))
+            Put(row, shape->CentreTwice() - column, code);
+            if (row == shape->warnRow && column == shape->warnColumn && IsDigitCode(code))
                 m_effects.messages.push_back({form::RuleMessage::Kind::Warning, kDebondLocationMessage});
             return Accepted();
         case RuleKind::Centre:
@@ -154,10 +105,10 @@ public:
             if (!ValidateCellCode(previous, code))
                 return Refused(kInvalidCodeMessage, previous);
             // The code check has already counted the typed code.
-            if (!CheckDrapedColumn(family->web.column, family->web.topTestedRow))
+            if (!CheckDrapedColumn(shape->web.column, shape->web.topTestedRow))
                 return Refused(kDrapedOrderMessage, code);
-            if (family->web.copyColumn >= 0)
-                Cell(row, family->web.copyColumn) = code;
+            if (shape->web.copyColumn >= 0)
+                Put(row, shape->web.copyColumn, code);
             return Accepted();
         case RuleKind::Free:
             break;
@@ -170,14 +121,9 @@ private:
     {
         if (!ValidateCellCode(previous, code))
             return Refused(kInvalidCodeMessage, previous);
-        const int k = column + 1;
-        if (m_centreLine > k) {
-            // The mirror position; never outside the grid, whatever the mirror axis holds.
-            const double mirror = 2.0 * m_centreLine - k - 1;
-            if (mirror >= 0.0 && mirror <= Layout::kGridColumns - 1)
-                m_layout.m_grid[static_cast<std::size_t>(mirror)][static_cast<std::size_t>(row - 1)] = code;
-        }
-        UpdateDrapedCount(previous, code, k, ids::GridCellId(row, column));
+        if (const int mirror = form::FreeRuleMirror(m_centreLine, column); mirror >= 0)
+            PutGrid(mirror, row - 1, code);
+        UpdateDrapedCount(previous, code, column, ids::GridCellId(row, column));
         return Accepted();
     }
 
@@ -236,9 +182,9 @@ private:
         }
     }
 
-    void UpdateDrapedCount(const std::string& previous, const std::string& code, int k, int boxId)
+    void UpdateDrapedCount(const std::string& previous, const std::string& code, int column, int boxId)
     {
-        const int weight = k == m_centreLine ? 1 : 2;
+        const int weight = form::DrapedWeight(m_centreLine, column);
         const bool wasDraped = IsLetterCode(previous, 'D');
         const bool isDraped = IsLetterCode(code, 'D');
         if (isDraped && !wasDraped) {
@@ -305,11 +251,41 @@ CellRuleEffects ApplyCellEdit(Layout& layout, double centreLine, const CellEdit&
         // As though the engineer had cleared the cell: mirror, grid and counters follow.
         if (!IsEmptyCell(outcome.standing))
             run.Apply(rule, row, column, outcome.standing, std::string());
-        run.Cell(row, column).clear();
+        run.Put(row, column, std::string());
         effects.focus = ids::GridCellId(row, column);
     }
     RecountStrands(layout);
     return effects;
+}
+
+int FreeRuleMirror(double centreLine, int column)
+{
+    // Never outside the grid, whatever the mirror axis holds (tested before the axis is made an integer).
+    const double image = 2.0 * centreLine - column - 2;
+    if (!(centreLine > column + 1) || !(image >= 0.0 && image <= Layout::kGridColumns - 1))
+        return -1;
+    return MirrorColumn(centreLine, column);
+}
+
+bool TakesCode(const fw::ControlModel& controls, int row, int column)
+{
+    const int id = ids::GridCellId(row, column);
+    return controls.IsShown(id) && controls.IsEnabled(id);
+}
+
+void CountGrid(Layout& layout, double centreLine, int rows, int entryColumns)
+{
+    layout.m_debondGroupCount.fill(0);
+    layout.m_drapedCount = 0;
+    for (int column = 0; column < entryColumns; ++column)
+        for (int row = 0; row < rows; ++row) {
+            const std::string& code = layout.m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            if (IsDigitCode(code))
+                ++layout.m_debondGroupCount[static_cast<std::size_t>(code[0] - '0')];
+            else if (IsLetterCode(code, 'D'))
+                layout.m_drapedCount += DrapedWeight(centreLine, column);
+        }
+    RecountStrands(layout);
 }
 
 void RecountStrands(Layout& layout) { layout.m_strandCount = layout.m_filledCount = CountStrands(layout); }

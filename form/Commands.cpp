@@ -14,13 +14,17 @@ void CTendraView::OnControlChange(int id)
     // Every box counts: a number typed into a box shows beside the form before the form reads it.
     form::ChangeNotice::Batch batch(m_changes);
     m_changes.Raise();
-    // An edit of a box changes the layout the engineer would save; a cell is marked by its rule,
-    // and only when the rule accepts the code.
-    if (!cell)
+    // An edit of a box changes the layout the engineer would save, and its number is taken at
+    // once; a cell is marked by its rule, and only when the rule accepts the code.
+    if (!cell) {
+        ReadTypedBox(id);
         GetDocument().SetModifiedFlag(true);
+    }
     // A grid size is applied when its box is finished (OnControlFinish), not at every key.
     if (cell && column < kRuleColumns)
         OnGridCellChange(row, column);
+    else if (cell)
+        ReadTypedCell(row, column);
 }
 
 void CTendraView::OnControlFinish(int id)
@@ -29,7 +33,7 @@ void CTendraView::OnControlFinish(int id)
         return;
     // The size laid out joins the keystrokes that typed it: one undo step.
     form::UndoStep step(*this, form::EditStepName(id, Controls().GetText(id)), id);
-    OnGridSizeFinish();
+    OnGridSizeFinish(id);
 }
 
 bool CTendraView::OnCommand(int id)

@@ -4,22 +4,27 @@
 
 #include "framework/Errors.h"
 
-CTendraView::ContinueResult CTendraView::OnContinue()
+bool CTendraView::TakeForm(FormCheck check)
 {
-    CTendraDoc& doc = GetDocument();
-
-    // A box that cannot be read stops Continue as the input check does: the exchange has shown
-    // its message and put the focus on the box, and the members after it were never read, so
-    // nothing that follows may store or write them.
+    // A box that cannot be read stops here: the exchange has shown its message and put the focus
+    // on the box, and the members after it were never read, so nothing that follows may store or
+    // write them (a save would lose what the engineer typed).
     if (!UpdateData(true))
-        return ContinueResult::Refused;
+        return false;
     // A grid size typed but not yet applied (its box still has the focus) is applied first, as
     // leaving the box would: the size stored always belongs to the grid stored.
     ApplyGridSize();
-    if (!ValidateInputs())
-        return ContinueResult::Refused;
-
+    if (check == FormCheck::Inputs && !ValidateInputs())
+        return false;
     TransferFormToDocument();
+    return true;
+}
+
+CTendraView::ContinueResult CTendraView::OnContinue()
+{
+    CTendraDoc& doc = GetDocument();
+    if (!TakeForm(FormCheck::Inputs))
+        return ContinueResult::Refused;
     try {
         doc.WriteAllResultFiles();
     } catch (const fw::FrameworkError& error) {
@@ -42,26 +47,21 @@ void CTendraView::OnEnableAllStrands()
 // A file error of the save leaves here; the command routing reports it.
 void CTendraView::OnFileSave()
 {
-    UpdateData(true);
-    ApplyGridSize();
-    TransferFormToDocument();
-    GetDocument().SaveLayout();
-}
-
-bool CTendraView::SaveModified()
-{
-    if (GetDocument().IsModified()) {
-        UpdateData(true);
-        ApplyGridSize();
-        TransferFormToDocument();
-    }
-    return GetDocument().SaveModified();
+    if (TakeForm(FormCheck::None))
+        GetDocument().SaveLayout();
 }
 
 void CTendraView::OnFileSaveAs()
 {
-    UpdateData(true);
-    ApplyGridSize();
-    TransferFormToDocument();
-    GetDocument().SaveLayoutAs();
+    if (TakeForm(FormCheck::None))
+        GetDocument().SaveLayoutAs();
+}
+
+bool CTendraView::SaveModified()
+{
+    // The layout asked about is the one the form shows: a box that cannot be read keeps the
+    // window as it is, so the engineer can mend it.
+    if (GetDocument().IsModified() && !TakeForm(FormCheck::None))
+        return false;
+    return GetDocument().SaveModified();
 }

@@ -24,9 +24,8 @@ struct CustomSize {
     // A size out of range lays out no cell at all.
     int EntryRows() const { return Valid() ? rows : 0; }
     int EntryColumns() const { return Valid() ? (columns + 1) / 2 : 0; }
-    int Mirror(int column) const { return columns - 1 - column; }
-    // A strand of the centre column stands once in the section, any other twice.
-    int Weight(int column) const { return Mirror(column) == column ? 1 : 2; }
+    double CentreLine() const { return form::CentreLineOf(columns); }
+    int Mirror(int column) const { return form::MirrorColumn(CentreLine(), column); }
 };
 
 const std::string& At(const Layout::Grid& grid, int column, int row)
@@ -114,7 +113,7 @@ void CTendraView::LayOutCustomGrid(int rows, int columns)
 
     // The pattern is mirrored about the centre line, so only the left half (with the centre
     // column of an odd width) is offered: column c while c + 1 <= centre line.
-    m_centreLine = columns * 0.5 + 0.5;
+    m_centreLine = form::CentreLineOf(columns);
     for (int row = 1; row <= rows; ++row)
         for (int column = 0; column < kRuleColumns; ++column)
             if (m_centreLine >= column + 1) {
@@ -124,15 +123,15 @@ void CTendraView::LayOutCustomGrid(int rows, int columns)
             }
 }
 
-void CTendraView::OnGridSizeFinish()
+void CTendraView::OnGridSizeFinish(int box)
 {
     if (m_beamType != kCustomGridType)
         return;
     form::ChangeNotice::Batch batch(m_changes);
     m_changes.Raise();
-    if (!UpdateData(true)) {
-        // The exchange has shown why and put the focus on its box, which keeps the text typed;
-        // the grid keeps the size it is laid out for.
+    if (!ReadBox(box)) {
+        // The read has shown why and put the focus on the box, which keeps the text typed; the
+        // grid keeps the size it is laid out for.
         m_rows = m_laidOutRows;
         m_columns = m_laidOutColumns;
         return;
@@ -151,24 +150,15 @@ void CTendraView::ApplyGridSize()
     if (!to.Valid() || (RemovesStrands(m_grid, from, to) && !GetUi().AskYesNo(kRemovesStrandsQuestion))) {
         m_rows = from.rows;
         m_columns = from.columns;
-        UpdateData(false);
+        ShowBox(ids::kRows);
+        ShowBox(ids::kColumns);
         return;
     }
+    // Only what the new size changed is shown: a box the engineer typed into keeps its text.
+    const FormValues before = ValuesOf(Form());
 
     m_grid = ResizedGrid(m_grid, from, to);
-    // The counters are taken from the grid as it now stands, as the cell rules keep them: a debond
-    // group and a draped strand count once per entry cell, a draped strand twice off the centre.
-    m_debondGroupCount.fill(0);
-    m_drapedCount = 0;
-    for (int column = 0; column < to.EntryColumns(); ++column)
-        for (int row = 0; row < to.rows; ++row) {
-            const std::string& code = m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-            if (IsDigitCode(code))
-                ++m_debondGroupCount[static_cast<std::size_t>(code[0] - '0')];
-            else if (IsLetterCode(code, 'D'))
-                m_drapedCount += to.Weight(column);
-        }
-    form::RecountStrands(Working());
+    form::CountGrid(WorkingLayout(), to.CentreLine(), to.rows, to.EntryColumns());
     RefreshDebondBoxes();
     SetDrapeEnabled(m_drapedCount > 0);
     LayOutCustomGrid(to.rows, to.columns);
@@ -178,7 +168,7 @@ void CTendraView::ApplyGridSize()
             if (IsLetterCode(Cell(row, column), 'X'))
                 m_controls.Enable(ids::GridCellId(row, column), false);
     GetDocument().SetModifiedFlag(true);
-    UpdateData(false);
+    ShowChanges(before);
 }
 
 void CTendraView::OnFileNew()

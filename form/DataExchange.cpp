@@ -1,3 +1,5 @@
+// The form's members and its controls: the whole-form exchange, the box read as it is typed, and
+// the display of what an edit changed.
 #include "form/TendraView.h"
 
 #include "framework/DataExchange.h"
@@ -15,40 +17,84 @@ bool CTendraView::UpdateData(bool save)
 
 void CTendraView::DoDataExchange(fw::DataExchange& dx)
 {
-    dx.Control(m_beamTypeCombo);
+    dx.Control(ids::kBeamTypeCombo);
 
     // The grid cells in member order: column 0 rows 1 to 9, then column 1, ... to column 20.
     for (int k = 0; k < kCells; ++k)
         dx.Text(ids::GridCellId(k % 9 + 1, k / 9), FormCell(k), 1);
+    for (const form::BoundBox& box : form::BoundBoxes())
+        form::ExchangeBox(dx, box, State());
+}
 
-    dx.Double(ids::kBottomCover, m_bottomCover);
-    dx.Double(ids::kSideCover, m_sideCover);
-    dx.Double(ids::kVertSpacing, m_vertSpacing);
-    dx.Int(ids::kStrandCount, m_strandCount);
-    dx.Double(ids::kHoldDownDistance, m_holdDownDistance);
-    dx.Double(ids::kDrapeEndDepth, m_drapeEndDepth);
-    dx.Double(ids::kDrapeEndSpacing, m_drapeEndSpacing);
-    for (int group = 0; group < 10; ++group)
-        dx.Double(ids::kDebondLengthBoxes[group], m_debondLength[group]);
-    dx.Double(ids::kBeamLength, m_beamLength);
-    dx.Double(ids::kBearingDistance, m_bearingDistance);
-    dx.Radio(ids::kStrandTypeRadios[0], m_strandType);
-    dx.Text(ids::kBeamTypeName, m_beamTypeName);
-    dx.Double(ids::kBeamHeight, m_beamHeight);
+void CTendraView::ReadTypedBox(int id)
+{
+    // The grid size is taken when its box is finished (OnGridSizeFinish): a size typed half way
+    // is no size of the layout.
+    const form::BoundBox* box = form::FindBoundBox(id);
+    if (!box || id == ids::kRows || id == ids::kColumns)
+        return;
+    // A text that is no number (yet) leaves the member as it was; the box keeps the text, and a
+    // read of the whole form tells the engineer.
+    fw::ControlModel::ScopedSuppression quiet(m_controls);
+    fw::DataExchange dx(m_controls, GetUi(), true);
+    dx.SetQuiet();
+    form::ExchangeBox(dx, *box, State());
+}
 
-    dx.Text(ids::kLblBeamLength, m_lblBeamLength);
-    dx.Text(ids::kLblBearingDistance, m_lblBearingDistance);
-    dx.Text(ids::kLblDebondLength, m_lblDebondLength);
-    dx.Text(ids::kLblDrapeEndDepth, m_lblDrapeEndDepth);
-    dx.Text(ids::kLblDrapeEndSpacing, m_lblDrapeEndSpacing);
-    dx.Text(ids::kLblHoldDown, m_lblHoldDown);
-    dx.Text(ids::kLblBeamHeight, m_lblBeamHeight);
-    dx.Text(ids::kLblBottomCover, m_lblBottomCover);
-    dx.Text(ids::kLblSideCover, m_lblSideCover);
-    dx.Text(ids::kLblVertSpacing, m_lblVertSpacing);
+void CTendraView::ReadTypedCell(int row, int column)
+{
+    fw::ControlModel::ScopedSuppression quiet(m_controls);
+    fw::DataExchange dx(m_controls, GetUi(), true);
+    dx.SetQuiet();
+    dx.Text(ids::GridCellId(row, column), Cell(row, column), 1);
+    m_history.NoteCellsWritten({form::GridIndex(column, row - 1)});
+}
 
-    dx.Int(ids::kColumns, m_columns, 1, kMaxCustomColumns);
-    dx.Int(ids::kRows, m_rows, 1, kMaxCustomRows);
-    dx.Double(ids::kHorzSpacing, m_horzSpacing);
-    dx.Text(ids::kLblHorzSpacing, m_lblHorzSpacing);
+bool CTendraView::ReadBox(int id)
+{
+    const form::BoundBox* box = form::FindBoundBox(id);
+    if (!box)
+        return true;
+    fw::ControlModel::ScopedSuppression quiet(m_controls);
+    fw::DataExchange dx(m_controls, GetUi(), true);
+    form::ExchangeBox(dx, *box, State());
+    return !dx.Failed();
+}
+
+void CTendraView::ShowBox(int id)
+{
+    const form::BoundBox* box = form::FindBoundBox(id);
+    if (!box)
+        return;
+    fw::ControlModel::ScopedSuppression quiet(m_controls);
+    fw::DataExchange dx(m_controls, GetUi(), false);
+    form::ExchangeBox(dx, *box, State());
+}
+
+void CTendraView::ShowChanges(const FormValues& before, const std::vector<int>* cells)
+{
+    fw::ControlModel::ScopedSuppression quiet(m_controls);
+    fw::DataExchange dx(m_controls, GetUi(), false);
+    const auto showCell = [&](int row, int column) {
+        const int id = ids::GridCellId(row, column);
+        std::string& code = Cell(row, column);
+        if (m_controls.GetText(id) != code)
+            dx.Text(id, code, 1);
+    };
+    if (cells) {
+        for (int index : *cells) {
+            const int column = index / kGridRows;
+            const int row = index % kGridRows + 1;
+            if (column < kFormColumns && row <= kFormRows)
+                showCell(row, column);
+        }
+    } else {
+        for (int column = 0; column < kFormColumns; ++column)
+            for (int row = 1; row <= kFormRows; ++row)
+                showCell(row, column);
+    }
+    FormValues was = before;
+    for (const form::BoundBox& box : form::BoundBoxes())
+        if (box.Differs(State(), State(), was.layout, was.settings))
+            form::ExchangeBox(dx, box, State());
 }

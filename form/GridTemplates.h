@@ -1,50 +1,23 @@
 #pragma once
-// The built-in beam types: name, beam height, grid size and grid template of every code.
+// The built-in beam types as the form lays them out: name, beam height, grid size and grid
+// template of every code, read from the beam-type catalogue.
 //
 // A grid template lists, per grid row, the entry columns (shown and enabled: the left half of the
 // section with its centre column) and the mirror columns (shown, disabled, filled with the mirror
 // image of the entry cells). The U-Beam and double tee templates have no mirror cells and do not
 // clear the grid before they show their entry cells.
-#include <array>
+#include "document/BeamTypes.h"
+
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
 namespace form {
 
-// Columns first to last; empty when last < first.
-struct ColumnSpan {
-    int first = 0;
-    int last = -1;
-    constexpr bool Empty() const { return last < first; }
-    constexpr bool Contains(int column) const { return column >= first && column <= last; }
-};
-
-// Rows firstRow to lastRow (1 = bottom) share their entry and mirror columns.
-struct TemplateBand {
-    int firstRow;
-    int lastRow;
-    ColumnSpan entry;
-    ColumnSpan mirror;
-};
-
-struct GridTemplate {
-    std::string_view name;
-    bool resetsGrid;  // false: adds its entry cells to what an earlier layout left shown
-    std::span<const TemplateBand> bands;
-
-    // Entry / mirror columns of row 1..9 (empty for a row the template does not use).
-    ColumnSpan EntryColumns(int row) const;
-    ColumnSpan MirrorColumns(int row) const;
-};
-
-// Rows, columns and mirror axis (one-based column units) that a beam type sets.
-struct GridSize {
-    int rows;
-    int columns;
-    double centreLine;
-};
+// The shapes and their parts are the catalogue's (document/BeamShapes.h).
+using ::ColumnSpan;
+using ::TemplateBand;
+using GridTemplate = ::BeamShape;
+using GridSize = ::FormGridSize;
 
 struct BeamTypeInfo {
     std::string name;

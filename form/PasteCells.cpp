@@ -35,6 +35,7 @@ public:
         if (effects.drapeEnabled)
             merged.drapeEnabled = effects.drapeEnabled;
         merged.modified = merged.modified || effects.modified;
+        merged.writtenCells.insert(merged.writtenCells.end(), effects.writtenCells.begin(), effects.writtenCells.end());
     }
 
     PasteResult Take() { return std::move(m_result); }

@@ -14,25 +14,25 @@ namespace {
 
 // The label texts by unit system.
 struct Label {
-    std::string CTendraView::*member;
+    int id;
     const char* us;
     const char* metric;
 };
 constexpr std::array<Label, 11> kLabels{{
-    {&CTendraView::m_lblBeamLength, "Beam Length (ft)", "Beam Length (m)"},
-    {&CTendraView::m_lblBearingDistance, "Bearing Distance (in)", "Bearing Distance (m)"},
-    {&CTendraView::m_lblDebondLength, "Debonding Length (ft) by Group", "Debonding Length (m) by Group"},
+    {ids::kLblBeamLength, "Beam Length (ft)", "Beam Length (m)"},
+    {ids::kLblBearingDistance, "Bearing Distance (in)", "Bearing Distance (m)"},
+    {ids::kLblDebondLength, "Debonding Length (ft) by Group", "Debonding Length (m) by Group"},
     // The form shows the draped-strand depth in inches although the document holds feet.
-    {&CTendraView::m_lblDrapeEndDepth, "Top of Beam to Bottom Draped Strand at Beam End (in)",
+    {ids::kLblDrapeEndDepth, "Top of Beam to Bottom Draped Strand at Beam End (in)",
      "Top of Beam to Bottom Draped Strand at Beam End (m)"},
-    {&CTendraView::m_lblDrapeEndSpacing, "Vertical Spacing Between Strands (in)", "Vertical Spacing Between Strands (mm)"},
-    {&CTendraView::m_lblHoldDown, "Distance from Hold-down to End of Beam (ft)", "Distance from Hold-down to End of Beam (m)"},
-    {&CTendraView::m_lblBeamHeight, "Beam Height (ft)", "Beam Height (m)"},
-    {&CTendraView::m_lblBottomCover, "Center of Lowest Strand to Bottom of Beam (in)",
+    {ids::kLblDrapeEndSpacing, "Vertical Spacing Between Strands (in)", "Vertical Spacing Between Strands (mm)"},
+    {ids::kLblHoldDown, "Distance from Hold-down to End of Beam (ft)", "Distance from Hold-down to End of Beam (m)"},
+    {ids::kLblBeamHeight, "Beam Height (ft)", "Beam Height (m)"},
+    {ids::kLblBottomCover, "Center of Lowest Strand to Bottom of Beam (in)",
      "Center of Lowest Strand to Bottom of Beam (mm)"},
-    {&CTendraView::m_lblSideCover, "Center of Left Strand to Side of Beam (in)", "Center of Left Strand to Side of Beam (mm)"},
-    {&CTendraView::m_lblVertSpacing, "Vert. Strand Spacing (in)", "Vert. Strand Spacing (mm)"},
-    {&CTendraView::m_lblHorzSpacing, "Horz. Strand Spacing (in)", "Horz. Strand Spacing (mm)"},
+    {ids::kLblSideCover, "Center of Left Strand to Side of Beam (in)", "Center of Left Strand to Side of Beam (mm)"},
+    {ids::kLblVertSpacing, "Vert. Strand Spacing (in)", "Vert. Strand Spacing (mm)"},
+    {ids::kLblHorzSpacing, "Horz. Strand Spacing (in)", "Horz. Strand Spacing (mm)"},
 }};
 
 // The strand type captions, in radio order (index = m_strandType).
@@ -67,7 +67,7 @@ void CTendraView::OnUpdate(fw::View*, long, void*)
 
     m_metric = !doc.IsUsUnits();
     m_beamType = doc.m_beamType;
-    Controls().SetCurSel(m_beamTypeCombo, m_beamType);
+    Controls().SetCurSel(ids::kBeamTypeCombo, m_beamType);
     Controls().Show(ids::kCustomGroup, false);
 
     // The stored grid, before the template: the custom grid's layout reads it. A template that
@@ -119,7 +119,7 @@ void CTendraView::OnUpdate(fw::View*, long, void*)
     m_strandType = doc.m_strandType;
 
     for (const Label& label : kLabels)
-        this->*label.member = m_metric ? label.metric : label.us;
+        Controls().SetText(label.id, m_metric ? label.metric : label.us);
     for (std::size_t i = 0; i < kStrandTypeCaptions.size(); ++i)
         Controls().SetText(ids::kStrandTypeRadios[i], m_metric ? kStrandTypeCaptions[i].metric : kStrandTypeCaptions[i].us);
 

@@ -1,12 +1,10 @@
 #pragma once
 // What the form shows at this moment, for the section picture and everything beside it: the
-// working layout with every number box taken from its text as it stands. A number just typed
-// shows at once, while the form's members still change only where the form reads its boxes.
-// A box whose text is no number keeps the last number it showed, and is named.
+// working layout (every number typed into a box is its member at once) and the boxes whose text
+// is not a number, which keep the last number they held and are named.
 #include "document/Layout.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CTendraView;
@@ -22,9 +20,6 @@ struct ShownLayout {
 class ShownNumbers {
 public:
     ShownLayout Read(const CTendraView& view);
-
-private:
-    std::unordered_map<int, double> m_lastShown;  // by box: the last number its text held
 };
 
 } // namespace form

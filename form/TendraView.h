@@ -1,9 +1,11 @@
 #pragma once
 // CTendraView: the form on which the engineer lays out the strands, as a model.
 //
-// It owns the working layout (a Layout: the form's members and its 189 cells, which are the first
-// 21 columns and 9 rows of the working grid) and the control model of dialog 101. The document's
-// stored layout is assigned to the working one by the refresh and back by the transfer. Members
+// It owns the form's state (a FormState, private: the working layout, whose grid's first 21
+// columns and 9 rows are the form's 189 cells, and the form's settings beside it; read through
+// Form()) and the control model of dialog 101. Nothing outside the view writes the state but the
+// undo history, which puts back states it kept. The document's stored layout is assigned to the
+// working one by the refresh and back by the transfer. Members
 // and controls meet only in UpdateData; every handler that reads input starts with
 // UpdateData(true) and every operation that changes members for display ends with
 // UpdateData(false). While UpdateData runs, change notifications are suppressed, so no rule ever
@@ -19,6 +21,8 @@
 #include "form/CellRules.h"
 #include "form/CellSelection.h"
 #include "form/ChangeNotice.h"
+#include "form/FormBoxes.h"
+#include "form/FormState.h"
 #include "form/UndoHistory.h"
 #include "framework/ControlModel.h"
 #include "framework/Document.h"
@@ -30,12 +34,12 @@ namespace fw {
 class DataExchange;
 }
 
-class CTendraView : public fw::View, public Layout {
+class CTendraView : public fw::View, private FormState {
 public:
     static constexpr int kCells = 189;  // 21 columns x 9 rows, column by column
     static constexpr int kRuleColumns = form::kRuleColumns;
-    static constexpr int kMaxCustomRows = 9;
-    static constexpr int kMaxCustomColumns = 28;
+    static constexpr int kMaxCustomRows = form::kMaxCustomRows;
+    static constexpr int kMaxCustomColumns = form::kMaxCustomColumns;
 
     // Builds the control model from dialog 101 and attaches the view to the document.
     explicit CTendraView(CTendraDoc& document);
@@ -47,8 +51,8 @@ public:
     fw::ControlModel& Controls() { return m_controls; }
     const fw::ControlModel& Controls() const { return m_controls; }
 
-    // The working layout the engineer edits.
-    Layout& Working() { return *this; }
+    // What the form holds, and the working layout the engineer edits (a part of it).
+    const FormState& Form() const { return *this; }
     const Layout& Working() const { return *this; }
     // Heard after every change of the working layout or of what the form shows of it: an edit of
     // any box or cell, a command, the refresh after New and Open.
@@ -57,13 +61,20 @@ public:
     form::UndoHistory& History() { return m_history; }
     const form::UndoHistory& History() const { return m_history; }
 
-    // Cell(row, column) and FormCell(k) of the working layout are the form's cells.
-
     // --- data exchange ---
     bool UpdateData(bool save);
     // Binds the members to their controls, in the form's fixed order (a read stops at the first
     // control that fails).
     void DoDataExchange(fw::DataExchange& dx);
+    // Reads the one box `id` into its member, as the form reads it, showing why it failed when it
+    // does (false then). A control the form binds to no member reads as true.
+    bool ReadBox(int id);
+    // Shows what changed since `before`: every cell whose control differs from the layout (of
+    // `cells`, GridIndex numbers, when given), and every box whose member changed. A box the
+    // engineer typed into keeps its text otherwise.
+    void ShowChanges(const FormValues& before, const std::vector<int>* cells = nullptr);
+    // Shows the member of box `id` in it.
+    void ShowBox(int id);
 
     // --- refresh ---
     void OnUpdate(fw::View* sender, long hint, void* hintObject) override;
@@ -84,9 +95,10 @@ public:
     void EnableDebondBoxesOfGrid();
     void LayOutCustomGrid(int rows, int columns);
     // The engineer finished an edit of the rows or the columns box (Enter, or leaving it): the
-    // size typed is applied once, as ApplyGridSize does. Typing alone changes no layout.
-    void OnGridSizeFinish();
-    // The size the form's members hold (read from the boxes) becomes the custom grid's size, when
+    // box is read (its range checked) and the size typed is applied once, as ApplyGridSize does.
+    // Typing alone changes no layout.
+    void OnGridSizeFinish(int box);
+    // The size the form's members hold (as typed into the boxes) becomes the custom grid's size, when
     // it differs from the one laid out. The codes that fit the new size stay, mirrored about its
     // centre; when any strand would go, the engineer is asked first, and No (or a size out of
     // range) puts the laid-out size back in the boxes. Afterwards the strand count, the debond
@@ -100,7 +112,8 @@ public:
     void OnGridCellChange(int row, int column);
     // Shows what the rules asked for: boxes switched, the form shown, the messages in order, the
     // focus. The document is marked modified when the layout took or gave up a code.
-    void ApplyRuleEffects(const form::CellRuleEffects& effects);
+    // `before` is what the form held before the rules ran: only what they changed is shown.
+    void ApplyRuleEffects(const form::CellRuleEffects& effects, const FormValues& before);
 
     // --- blocks of cells (copy, paste, delete) ---
     // The clipboard text of a block: what the form shows, a hidden cell as an empty field.
@@ -128,12 +141,18 @@ public:
     // result file that could not be created (the writers reported which).
     enum class ContinueResult { Refused, StoreFailed, Completed, CompletedWithFailures };
     ContinueResult OnContinue();
+    // Reads the whole form, applies a grid size typed but not applied, and stores the working
+    // layout in the document: what Continue, Save, Save As and the save question all do first.
+    // False, storing nothing, when a box cannot be read (the read has told why and taken the
+    // focus there) or, with FormCheck::Inputs, when the input check refused the form.
+    enum class FormCheck { None, Inputs };
+    bool TakeForm(FormCheck check);
     void OnEnableAllStrands();
     void OnFileSave();
     void OnFileSaveAs();
     // The question "Save changes to <title>?" for a modified layout, asked before New, Open, a
-    // recent file and closing. Yes stores what the form shows: the form is read and copied into
-    // the document first, as Save does. False when the engineer cancels or the save fails.
+    // recent file and closing. Yes stores what the form shows: the form is taken into the document
+    // first, as Save does. False when a box cannot be read, the engineer cancels or the save fails.
     bool SaveModified();
     void OnAppExit() { GetUi().CloseMainWindow(); }
     void RunContinue() { OnContinue(); }
@@ -145,29 +164,19 @@ public:
     // Routes the end of an edit of a box (the rows and the columns box).
     void OnControlFinish(int id);
 
-    // --- members besides the working layout, in declaration order ---
-    int m_beamTypeCombo = 1002;  // the hidden combo box, addressed through the control model
-    double m_beamLength = 0.0;       // ft, m
-    double m_bearingDistance = 0.0;  // in, m
-    std::string m_lblBeamLength;
-    std::string m_lblBearingDistance;
-    std::string m_lblDebondLength;
-    std::string m_lblDrapeEndDepth;
-    std::string m_lblDrapeEndSpacing;
-    std::string m_lblHoldDown;
-    std::string m_lblBeamHeight;
-    std::string m_lblBottomCover;
-    std::string m_lblSideCover;
-    std::string m_lblVertSpacing;
-    std::string m_lblHorzSpacing;
-    bool m_drapeEnabled = false;
-    bool m_metric = false;
-    double m_centreLine = 0.0;
-    // The custom grid size the form's cells are laid out for (LayOutCustomGrid).
-    int m_laidOutRows = 0;
-    int m_laidOutColumns = 0;
-
 private:
+    friend class form::UndoHistory;  // puts back the states it kept
+    friend struct FormProbe;         // tests set up a state directly
+
+    Layout& WorkingLayout() { return *this; }
+    // The engineer typed into box `id`: its text, read as a number where it is one, becomes its
+    // member; a text that is not one yet changes nothing and tells nothing.
+    void ReadTypedBox(int id);
+    // The engineer typed into a cell that has no rule (columns 14 to 20, opened by Enable All
+    // Strands): its code becomes the layout's as it stands.
+    void ReadTypedCell(int row, int column);
+    FormState& State() { return *this; }
+
     // Runs a paste or a clear of a block as one undo step and shows its effects, with one message
     // for its notes.
     template <typename Edit>

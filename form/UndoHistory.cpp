@@ -1,158 +1,53 @@
 #include "form/UndoHistory.h"
 
 #include "form/TendraView.h"
+#include "form/UndoDifference.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <new>
 #include <utility>
 
 namespace form {
-namespace {
 
-struct ControlState {
-    std::string text;
-    int selection = -1;
-    bool shown = false;
-    bool enabled = false;
-    bool checked = false;
+struct UndoHistory::Shadow {
+    FormState form;
+    std::vector<UndoControlState> controls;  // by m_ids
+    DocumentNames names;
 };
 
-bool Same(const fw::ControlModel::Control& control, const ControlState& state)
-{
-    return control.text == state.text && control.shown == state.shown && control.enabled == state.enabled &&
-           control.checked == state.checked && control.selection == state.selection;
-}
-
-// The view's members besides the working layout that a state keeps, as tables: one place to add
-// a member to.
-constexpr std::array kKeptNumbers{&CTendraView::m_beamLength,  // ft, m
-                                  &CTendraView::m_bearingDistance,  // in, m
-                                  &CTendraView::m_centreLine};
-constexpr std::array kKeptCounts{&CTendraView::m_laidOutRows, &CTendraView::m_laidOutColumns};
-
-struct ViewMembers {
-    std::array<double, kKeptNumbers.size()> numbers{};
-    std::array<int, kKeptCounts.size()> counts{};
-    bool drapeEnabled = false;
-    bool operator==(const ViewMembers&) const = default;
+struct UndoHistory::Step {
+    std::uint64_t id = 0;          // the state it leads to
+    std::string label;
+    bool changesDocument = false;  // it showed another document (New, Open)
+    UndoDifference difference;
 };
-
-ViewMembers MembersOf(const CTendraView& view)
-{
-    ViewMembers members;
-    for (std::size_t i = 0; i < kKeptNumbers.size(); ++i)
-        members.numbers[i] = view.*kKeptNumbers[i];
-    for (std::size_t i = 0; i < kKeptCounts.size(); ++i)
-        members.counts[i] = view.*kKeptCounts[i];
-    members.drapeEnabled = view.m_drapeEnabled;
-    return members;
-}
-
-void PutMembers(CTendraView& view, const ViewMembers& members)
-{
-    for (std::size_t i = 0; i < kKeptNumbers.size(); ++i)
-        view.*kKeptNumbers[i] = members.numbers[i];
-    for (std::size_t i = 0; i < kKeptCounts.size(); ++i)
-        view.*kKeptCounts[i] = members.counts[i];
-    view.m_drapeEnabled = members.drapeEnabled;
-}
-
-} // namespace
-
-struct UndoHistory::State {
-    std::uint64_t id = 0;
-    std::string label;             // the step that led here; empty for the first state
-    bool changesDocument = false;  // that step showed another document (New, Open)
-
-    Layout layout;
-    ViewMembers members;
-    std::vector<ControlState> controls;  // by m_ids
-
-    // The document's name: restored only across a step that changed the document.
-    std::string pathName;
-    std::string title;
-};
-
-namespace {
-
-// Whether the form's controls are as the state has them: an edit shows on some control.
-bool SameControls(const CTendraView& view, const std::vector<int>& ids, const std::vector<ControlState>& controls)
-{
-    const fw::ControlModel& model = view.Controls();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (!Same(model.Get(ids[i]), controls[i]))
-            return false;
-    return true;
-}
-
-template <class State>
-bool SameRest(const CTendraView& view, const State& state)
-{
-    const CTendraDoc& doc = view.GetDocument();
-    return view.Working() == state.layout && MembersOf(view) == state.members && doc.GetPathName() == state.pathName &&
-           doc.GetTitle() == state.title;
-}
-
-// Assigns only where the texts differ: most of them are the same from one state to the next, and
-// comparing is cheaper than copying.
-void Keep(const std::string& from, std::string& to)
-{
-    if (to != from)
-        to = from;
-}
-
-template <class State>
-void Capture(const CTendraView& view, const std::vector<int>& ids, State& state)
-{
-    state.layout = view.Working();
-    state.members = MembersOf(view);
-    state.controls.resize(ids.size());
-    const fw::ControlModel& model = view.Controls();
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const fw::ControlModel::Control& control = model.Get(ids[i]);
-        ControlState& kept = state.controls[i];
-        Keep(control.text, kept.text);
-        kept.selection = control.selection;
-        kept.shown = control.shown;
-        kept.enabled = control.enabled;
-        kept.checked = control.checked;
-    }
-    state.pathName = view.GetDocument().GetPathName();
-    state.title = view.GetDocument().GetTitle();
-}
-
-} // namespace
 
 UndoHistory::UndoHistory(CTendraView& view) : m_view(view)
 {
     for (int id : view.Controls().Ids())
         if (std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end())
             m_ids.push_back(id);
+    for (std::size_t i = 0; i < m_ids.size(); ++i)
+        m_slots.emplace_back(m_ids[i], static_cast<int>(i));
+    std::sort(m_slots.begin(), m_slots.end());
 }
 
 UndoHistory::~UndoHistory() = default;
 
 bool UndoHistory::CanUndo() const { return !InStep() && m_position > 0; }
 
-bool UndoHistory::CanRedo() const { return !InStep() && m_position + 1 < m_states.size(); }
+bool UndoHistory::CanRedo() const { return !InStep() && m_position < m_steps.size(); }
 
-std::string UndoHistory::UndoText() const
-{
-    return CanUndo() ? "Undo " + m_states[m_position]->label : "Undo";
-}
+std::string UndoHistory::UndoText() const { return CanUndo() ? "Undo " + m_steps[m_position - 1].label : "Undo"; }
 
-std::string UndoHistory::RedoText() const
-{
-    return CanRedo() ? "Redo " + m_states[m_position + 1]->label : "Redo";
-}
+std::string UndoHistory::RedoText() const { return CanRedo() ? "Redo " + m_steps[m_position].label : "Redo"; }
 
 bool UndoHistory::Undo()
 {
     if (!CanUndo())
         return false;
-    Restore(m_position - 1);
+    Restore(true);
     return true;
 }
 
@@ -160,17 +55,134 @@ bool UndoHistory::Redo()
 {
     if (!CanRedo())
         return false;
-    Restore(m_position + 1);
+    Restore(false);
     return true;
 }
 
-void UndoHistory::Restore(std::size_t position)
+std::uint64_t UndoHistory::IdAt(std::size_t position) const
+{
+    return position == 0 ? m_baseId : m_steps[position - 1].id;
+}
+
+const FormValues& UndoHistory::ValuesAt(std::size_t position) const
+{
+    return position == 0 ? m_baseValues : m_steps[position - 1].difference.valuesAfter;
+}
+
+void UndoHistory::DropFirstSteps(std::size_t count)
+{
+    m_baseId = m_steps[count - 1].id;
+    m_baseValues = std::move(m_steps[count - 1].difference.valuesAfter);
+    m_steps.erase(m_steps.begin(), m_steps.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+UndoDifference UndoHistory::Compare() const
+{
+    const Shadow& shadow = *m_shadow;
+    const FormState& form = m_view.Form();
+    UndoDifference difference;
+    difference.valuesAfter = ValuesOf(form);
+    difference.valuesChanged = !(difference.valuesAfter == ValuesOf(shadow.form));
+    const DocumentNames names = DocumentNamesOf(m_view.GetDocument());
+    if (names != shadow.names) {
+        difference.namesChanged = true;
+        difference.namesBefore = shadow.names;
+        difference.namesAfter = names;
+    }
+
+    const auto compareCell = [&](int index) {
+        const std::string& was = GridCell(shadow.form, index);
+        const std::string& now = GridCell(form, index);
+        if (was != now && !difference.FindCell(index))
+            difference.cells.push_back({index, was, now});
+    };
+    if (m_stepCellsNoted && !m_stepCellsAll && !m_restoring) {
+        for (int index : m_stepCells)
+            compareCell(index);
+    } else {
+        for (int index = 0; index < Layout::kGridColumns * Layout::kGridRows; ++index)
+            compareCell(index);
+    }
+
+    const fw::ControlModel& model = m_view.Controls();
+    const auto compareControl = [&](int id, int index) {
+        const UndoControlState now = ControlStateOf(model.Get(id));
+        const UndoControlState& was = shadow.controls[static_cast<std::size_t>(index)];
+        if (!(now == was) && !difference.FindControl(index))
+            difference.controls.push_back({index, was, now});
+    };
+    const fw::ControlModel::Journal& journal = model.ChangeJournal();
+    if (journal.overflow) {
+        for (std::size_t i = 0; i < m_ids.size(); ++i)
+            compareControl(m_ids[i], static_cast<int>(i));
+    } else {
+        for (int id : journal.ids) {
+            const auto slot = std::lower_bound(m_slots.begin(), m_slots.end(), std::make_pair(id, -1));
+            if (slot != m_slots.end() && slot->first == id)
+                compareControl(id, slot->second);
+        }
+    }
+    return difference;
+}
+
+void UndoHistory::TakeIntoShadow(const UndoDifference& difference)
+{
+    Shadow& shadow = *m_shadow;
+    PutValues(shadow.form, difference.valuesAfter);
+    for (const UndoDifference::Cell& cell : difference.cells)
+        GridCell(shadow.form, cell.index) = cell.after;
+    for (const UndoDifference::Control& control : difference.controls)
+        shadow.controls[static_cast<std::size_t>(control.index)] = control.after;
+    if (difference.namesChanged)
+        shadow.names = difference.namesAfter;
+}
+
+void UndoHistory::Restore(bool back)
 {
     ChangeNotice::Batch batch(m_view.Changes());
     m_view.Changes().Raise();  // heard once, when the form is back
     m_restoring = true;
     try {
-        Apply(position);
+        CTendraDoc& doc = m_view.GetDocument();
+        FormState& form = m_view.State();
+        fw::ControlModel& model = m_view.Controls();
+        fw::ControlModel::ScopedSuppression quiet(model);  // the program's own changes: no rule runs
+
+        // Whatever changed outside any step goes back to the state at the position first.
+        const UndoDifference stray = Compare();
+        for (const UndoDifference::Cell& cell : stray.cells)
+            GridCell(form, cell.index) = cell.before;
+        for (const UndoDifference::Control& control : stray.controls)
+            PutControlState(model, m_ids[static_cast<std::size_t>(control.index)], control.before);
+        PutValues(form, ValuesOf(m_shadow->form));
+
+        const Step& step = m_steps[back ? m_position - 1 : m_position];
+        const UndoDifference& difference = step.difference;
+        const FormValues& values = back ? ValuesAt(m_position - 1) : difference.valuesAfter;
+        PutValues(form, values);
+        PutValues(m_shadow->form, values);
+        for (const UndoDifference::Cell& cell : difference.cells) {
+            const std::string& code = back ? cell.before : cell.after;
+            GridCell(form, cell.index) = code;
+            GridCell(m_shadow->form, cell.index) = code;
+        }
+        for (const UndoDifference::Control& control : difference.controls) {
+            const UndoControlState& kept = back ? control.before : control.after;
+            PutControlState(model, m_ids[static_cast<std::size_t>(control.index)], kept);
+            m_shadow->controls[static_cast<std::size_t>(control.index)] = kept;
+        }
+        // The same document keeps the name it has now (a Save As since is no edit); a step that
+        // showed another document takes the name back with the layout.
+        if (step.changesDocument && difference.namesChanged) {
+            const DocumentNames& names = back ? difference.namesBefore : difference.namesAfter;
+            doc.SetPathName(names.pathName);
+            doc.SetTitle(names.title);
+        }
+        m_shadow->names = DocumentNamesOf(doc);
+        model.ClearChangeJournal();
+        m_position = back ? m_position - 1 : m_position + 1;
+        m_mergeKey = 0;
+        doc.SetModifiedFlag(IdAt(m_position) != m_savedId);
     } catch (const std::bad_alloc&) {
         // Part of the form came back: no state in the history describes it any more.
         m_restoring = false;
@@ -180,69 +192,29 @@ void UndoHistory::Restore(std::size_t position)
     m_restoring = false;
 }
 
-void UndoHistory::Apply(std::size_t position)
-{
-    // The step between the two states: the later one of them records it.
-    const State& crossed = *m_states[std::max(position, m_position)];
-    State& target = *m_states[position];
-    CTendraDoc& doc = m_view.GetDocument();
-    if (!crossed.changesDocument) {
-        // The same document: it keeps the name it has now (a Save As since is no edit).
-        target.pathName = doc.GetPathName();
-        target.title = doc.GetTitle();
-    }
-
-    {
-        // The program's own changes: no rule runs.
-        fw::ControlModel& model = m_view.Controls();
-        fw::ControlModel::ScopedSuppression quiet(model);
-        for (std::size_t i = 0; i < m_ids.size(); ++i) {
-            const int id = m_ids[i];
-            const ControlState& kept = target.controls[i];
-            if (model.GetText(id) != kept.text)
-                model.SetText(id, kept.text);
-            model.Show(id, kept.shown);
-            model.Enable(id, kept.enabled);
-            model.SetCheck(id, kept.checked);
-            model.SetCurSel(id, kept.selection);
-        }
-    }
-    m_view.Working() = target.layout;
-    PutMembers(m_view, target.members);
-    if (crossed.changesDocument) {
-        doc.SetPathName(target.pathName);
-        doc.SetTitle(target.title);
-    }
-    m_position = position;
-    m_mergeKey = 0;
-    doc.SetModifiedFlag(target.id != m_savedId);
-}
-
 void UndoHistory::Forget() noexcept
 {
-    m_states.clear();
-    m_spare.reset();
+    m_steps.clear();
+    m_shadow.reset();
     m_position = 0;
     m_mergeKey = 0;
-}
-
-std::unique_ptr<UndoHistory::State> UndoHistory::NewState()
-{
-    // Not value-initialised: the capture sets every member, and zeroing 40 KB first would cost as
-    // much as the capture itself.
-    std::unique_ptr<State> state = m_spare ? std::move(m_spare) : std::make_unique_for_overwrite<State>();
-    Capture(m_view, m_ids, *state);
-    state->id = ++m_lastId;
-    return state;
 }
 
 void UndoHistory::Reset()
 {
-    m_states.clear();
-    m_position = 0;
-    m_mergeKey = 0;
-    m_states.push_back(NewState());
-    m_savedId = m_view.GetDocument().IsModified() ? 0 : m_states.back()->id;
+    Forget();
+    auto shadow = std::make_unique<Shadow>();
+    shadow->form = m_view.Form();
+    const fw::ControlModel& model = m_view.Controls();
+    shadow->controls.reserve(m_ids.size());
+    for (int id : m_ids)
+        shadow->controls.push_back(ControlStateOf(model.Get(id)));
+    shadow->names = DocumentNamesOf(m_view.GetDocument());
+    m_shadow = std::move(shadow);
+    m_view.Controls().ClearChangeJournal();
+    m_baseId = ++m_lastId;
+    m_baseValues = ValuesOf(m_shadow->form);
+    m_savedId = m_view.GetDocument().IsModified() ? 0 : m_baseId;
 }
 
 void UndoHistory::NoteRefresh()
@@ -257,14 +229,32 @@ void UndoHistory::NoteSaved()
         m_stepSaved = true;
 }
 
+void UndoHistory::NoteCellsWritten(const std::vector<int>& cells)
+{
+    if (!InStep())
+        return;
+    if (m_openSteps > 1)
+        m_stepCellsAll = true;
+    m_stepCellsNoted = true;
+    m_stepCells.insert(m_stepCells.end(), cells.begin(), cells.end());
+}
+
 void UndoHistory::Begin(std::string&& label, int mergeKey)
 {
-    if (m_openSteps++ > 0 || m_restoring)
+    if (m_openSteps++ > 0) {
+        // A step within a step may change cells the outer one never names.
+        m_stepCellsAll = true;
+        return;
+    }
+    if (m_restoring)
         return;
     m_stepLabel = std::move(label);
     m_stepMergeKey = mergeKey;
     m_stepRefreshed = false;
     m_stepSaved = false;
+    m_stepCellsNoted = false;
+    m_stepCellsAll = false;
+    m_stepCells.clear();
 }
 
 void UndoHistory::End() noexcept
@@ -274,7 +264,7 @@ void UndoHistory::End() noexcept
     try {
         Record();
     } catch (const std::bad_alloc&) {
-        // No room for another state: the history starts again at the next step rather than hold
+        // No room for another step: the history starts again at the next step rather than hold
         // a step it cannot undo exactly.
         Forget();
     }
@@ -282,39 +272,41 @@ void UndoHistory::End() noexcept
 
 void UndoHistory::Record()
 {
-    if (m_states.empty()) {
+    if (!m_shadow) {
         Reset();
         return;
     }
-    State& current = *m_states[m_position];
-    const bool edit = !SameControls(m_view, m_ids, current.controls);
+    UndoDifference difference = Compare();
+    m_view.Controls().ClearChangeJournal();
+    const bool edit = !difference.controls.empty();
     if (edit && m_stepMergeKey != 0 && m_stepMergeKey == m_mergeKey && m_position > 0 &&
-        m_position + 1 == m_states.size()) {
+        m_position == m_steps.size()) {
         // The next keystroke in the same box: the step grows.
-        Capture(m_view, m_ids, current);
-        current.id = ++m_lastId;
+        TakeIntoShadow(difference);
+        m_steps.back().difference.Append(std::move(difference));
+        m_steps.back().id = ++m_lastId;
     } else if (edit) {
-        if (m_position + 1 < m_states.size()) {
-            m_spare = std::move(m_states.back());
-            m_states.erase(m_states.begin() + static_cast<std::ptrdiff_t>(m_position) + 1, m_states.end());
-        }
-        std::unique_ptr<State> state = NewState();
-        state->label = std::move(m_stepLabel);
-        state->changesDocument = m_stepRefreshed;
-        m_states.push_back(std::move(state));
-        if (m_states.size() > kDepth + 1) {
-            m_spare = std::move(m_states.front());
-            m_states.erase(m_states.begin());
-        }
-        m_position = m_states.size() - 1;
-    } else if (!SameRest(m_view, current)) {
-        // The members caught up with their boxes, or the document took a new name: no edit.
-        Capture(m_view, m_ids, current);
+        m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_position), m_steps.end());
+        TakeIntoShadow(difference);
+        m_steps.push_back({++m_lastId, std::move(m_stepLabel), m_stepRefreshed, std::move(difference)});
+        if (m_steps.size() > kDepth)
+            DropFirstSteps(1);
+        m_position = m_steps.size();
+    } else if (!difference.Empty()) {
+        // The form's values caught up with their boxes, or the document took a new name: no
+        // edit. The state at the position changes in place, seen from the steps on either side.
+        TakeIntoShadow(difference);
+        if (m_position < m_steps.size())
+            m_steps[m_position].difference.Prepend(difference);
+        if (m_position > 0)
+            m_steps[m_position - 1].difference.Append(std::move(difference));
+        else
+            m_baseValues = ValuesOf(m_shadow->form);
     }
     m_mergeKey = edit ? m_stepMergeKey : 0;
 
     if ((m_stepRefreshed || m_stepSaved) && !m_view.GetDocument().IsModified()) {
-        m_savedId = m_states[m_position]->id;
+        m_savedId = IdAt(m_position);
         if (m_stepSaved && !m_stepRefreshed)
             DropDocumentChanges();
     }
@@ -323,18 +315,32 @@ void UndoHistory::Record()
 void UndoHistory::DropDocumentChanges()
 {
     for (std::size_t i = m_position; i > 0; --i) {
-        if (m_states[i]->changesDocument) {
-            m_states.erase(m_states.begin(), m_states.begin() + static_cast<std::ptrdiff_t>(i));
+        if (m_steps[i - 1].changesDocument) {
+            DropFirstSteps(i);
             m_position -= i;
             break;
         }
     }
-    for (std::size_t i = m_position + 1; i < m_states.size(); ++i) {
-        if (m_states[i]->changesDocument) {
-            m_states.erase(m_states.begin() + static_cast<std::ptrdiff_t>(i), m_states.end());
+    for (std::size_t i = m_position + 1; i <= m_steps.size(); ++i) {
+        if (m_steps[i - 1].changesDocument) {
+            m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(i - 1), m_steps.end());
             break;
         }
     }
+}
+
+std::size_t UndoHistory::MemoryBytes() const
+{
+    std::size_t bytes = m_steps.size() * sizeof(Step) + sizeof(m_baseValues) + HeapBytes(m_baseValues.layout.m_beamTypeName);
+    for (const Step& step : m_steps)
+        bytes += HeapBytes(step.label) + step.difference.Bytes();
+    if (m_shadow) {
+        bytes += sizeof(Shadow) + m_shadow->controls.capacity() * sizeof(UndoControlState);
+        for (const UndoControlState& control : m_shadow->controls)
+            bytes += HeapBytes(control.text);
+        bytes += HeapBytes(m_shadow->names.pathName) + HeapBytes(m_shadow->names.title);
+    }
+    return bytes;
 }
 
 UndoStep::UndoStep(CTendraView& view, std::string label, int mergeKey)

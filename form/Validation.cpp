@@ -30,69 +30,69 @@ struct RangeCheck {
 };
 
 // The section dimensions of a girder; the table of the other unit system has no horizontal limit.
-std::vector<RangeCheck> GirderChecks(const CTendraView& view)
+std::vector<RangeCheck> GirderChecks(const FormState& form)
 {
-    if (view.m_metric) {
+    if (form.m_metric) {
         return {
-            {view.m_beamHeight, 0.075, 6.0, false, "Beam Height must be between .075m and 6.0m", ids::kBeamHeight},
-            {view.m_bottomCover, 10.0, 200.0, false, "Bottom Cover must be between 10mm and 200m", ids::kBottomCover},
-            {view.m_sideCover, 10.0, 200.0, false, "Side Cover must be between 10mm and 200mm", ids::kSideCover},
-            {view.m_vertSpacing, 25.0, 800.0, false, "Vertical Strand Spacing must be between 25mm and 800mm",
+            {form.m_beamHeight, 0.075, 6.0, false, "Beam Height must be between .075m and 6.0m", ids::kBeamHeight},
+            {form.m_bottomCover, 10.0, 200.0, false, "Bottom Cover must be between 10mm and 200m", ids::kBottomCover},
+            {form.m_sideCover, 10.0, 200.0, false, "Side Cover must be between 10mm and 200mm", ids::kSideCover},
+            {form.m_vertSpacing, 25.0, 800.0, false, "Vertical Strand Spacing must be between 25mm and 800mm",
              ids::kVertSpacing},
         };
     }
     return {
-        {view.m_beamHeight, 2.5, 18.0, false, "Beam Height must be between 2.5ft and 18.0ft", ids::kBeamHeight},
-        {view.m_bottomCover, 0.5, 8.0, false, "Bottom Cover must be between .5in and 8in", ids::kBottomCover},
-        {view.m_sideCover, 0.5, 8.0, false, "Side Cover must be between .5in and 8in", ids::kSideCover},
-        {view.m_vertSpacing, 1.0, 31.0, false, "Vertical Strand Spacing must be between 1in and 31in", ids::kVertSpacing},
-        {view.m_horzSpacing, 1.0, 31.0, false, "Horizontal Strand Spacing must be between 1in and 31in",
+        {form.m_beamHeight, 2.5, 18.0, false, "Beam Height must be between 2.5ft and 18.0ft", ids::kBeamHeight},
+        {form.m_bottomCover, 0.5, 8.0, false, "Bottom Cover must be between .5in and 8in", ids::kBottomCover},
+        {form.m_sideCover, 0.5, 8.0, false, "Side Cover must be between .5in and 8in", ids::kSideCover},
+        {form.m_vertSpacing, 1.0, 31.0, false, "Vertical Strand Spacing must be between 1in and 31in", ids::kVertSpacing},
+        {form.m_horzSpacing, 1.0, 31.0, false, "Horizontal Strand Spacing must be between 1in and 31in",
          ids::kHorzSpacing},
     };
 }
 
 // The section dimensions of the custom-style beam types and the slab beams, in both unit systems.
-std::vector<RangeCheck> PositiveChecks(const CTendraView& view)
+std::vector<RangeCheck> PositiveChecks(const FormState& form)
 {
     return {
-        {view.m_beamHeight, 0.0, kNoLimit, true, "Beam Height must be greater than 0", ids::kBeamHeight},
-        {view.m_bottomCover, 0.0, kNoLimit, true, "Bottom Cover must be greater than 0", ids::kBottomCover},
-        {view.m_sideCover, 0.0, kNoLimit, true, "Side Cover must be greater than 0", ids::kSideCover},
-        {view.m_vertSpacing, 0.0, kNoLimit, true, "Vertical Strand Spacing must be greater than 0", ids::kVertSpacing},
-        {view.m_horzSpacing, 0.0, kNoLimit, true, "Horizontal Strand Spacing must be greater than 0", ids::kHorzSpacing},
+        {form.m_beamHeight, 0.0, kNoLimit, true, "Beam Height must be greater than 0", ids::kBeamHeight},
+        {form.m_bottomCover, 0.0, kNoLimit, true, "Bottom Cover must be greater than 0", ids::kBottomCover},
+        {form.m_sideCover, 0.0, kNoLimit, true, "Side Cover must be greater than 0", ids::kSideCover},
+        {form.m_vertSpacing, 0.0, kNoLimit, true, "Vertical Strand Spacing must be greater than 0", ids::kVertSpacing},
+        {form.m_horzSpacing, 0.0, kNoLimit, true, "Horizontal Strand Spacing must be greater than 0", ids::kHorzSpacing},
     };
 }
 
-std::vector<RangeCheck> DebondChecks(const CTendraView& view)
+std::vector<RangeCheck> DebondChecks(const FormState& form)
 {
     std::vector<RangeCheck> checks;
-    for (std::size_t group = 0; group < view.m_debondLength.size(); ++group)
-        checks.push_back({view.m_debondLength[group], 0.0, 0.4 * view.m_beamLength, false,
+    for (std::size_t group = 0; group < form.m_debondLength.size(); ++group)
+        checks.push_back({form.m_debondLength[group], 0.0, 0.4 * form.m_beamLength, false,
                           "Debonding Length can be no longer than .4 x Beam Length", ids::kDebondLengthBoxes[group]});
     return checks;
 }
 
-std::vector<RangeCheck> DrapeChecks(const CTendraView& view)
+std::vector<RangeCheck> DrapeChecks(const FormState& form)
 {
-    if (view.m_metric) {
+    if (form.m_metric) {
         return {
-            {view.m_drapeEndDepth, 0.01, view.m_beamHeight - view.m_bottomCover / 1000.0, false,
+            {form.m_drapeEndDepth, 0.01, form.m_beamHeight - form.m_bottomCover / 1000.0, false,
              "Bottom Draped Strand must be between .01m and Beam Height - Bottom Cover", ids::kDrapeEndDepth},
-            {view.m_drapeEndSpacing, 10.0, view.m_beamHeight * 1000.0 - view.m_bottomCover, false,
+            {form.m_drapeEndSpacing, 10.0, form.m_beamHeight * 1000.0 - form.m_bottomCover, false,
              "Vertical Spacing between Draped Strands must be between 10mm and Beam Height - Bottom Cover",
              ids::kDrapeEndSpacing},
-            {view.m_holdDownDistance, 0.01, view.m_beamLength / 2.0, false,
+            {form.m_holdDownDistance, 0.01, form.m_beamLength / 2.0, false,
              "Hold Down distance must be between .01m and Beam Length/2", ids::kHoldDownDistance},
         };
     }
-    const double clearHeight = view.m_beamHeight * 12.0 - view.m_bottomCover;  // in
+    const double clearHeight = form.m_beamHeight * 12.0 - form.m_bottomCover;  // in
     return {
-        {view.m_drapeEndDepth, 4.0, clearHeight, false,
+        {form.m_drapeEndDepth, 4.0, clearHeight, false,
          "Bottom Draped Strand must be between 4in and Beam Height - Bottom Cover", ids::kDrapeEndDepth},
-        {view.m_drapeEndSpacing, 4.0, clearHeight, false,
+        {form.m_drapeEndSpacing, 4.0, clearHeight, false,
          "Vertical Spacing between Draped Strands must be between 4in and Beam Height - Bottom Cover",
          ids::kDrapeEndSpacing},
-        {view.m_holdDownDistance, 0.33, view.m_beamLength / 2.0, false,
+        {form.m_holdDownDistance, 0.33, form.m_beamLength / 2.0, false,
          "Hold Down distance must be between 4in and Beam Length/2", ids::kHoldDownDistance},
     };
 }
@@ -151,13 +151,13 @@ bool CTendraView::ValidateInputs()
         // Only a warning: the checks go on after it.
         if (NonDrapedAboveDraped(m_grid, m_centreLine))
             ui.ShowMessage("Warning: Non-Draped Strand placed above Drape Strands");
-        if (!RunChecks(ui, PositiveChecks(*this)))
+        if (!RunChecks(ui, PositiveChecks(Form())))
             return false;
-    } else if (!RunChecks(ui, GirderChecks(*this))) {
+    } else if (!RunChecks(ui, GirderChecks(Form()))) {
         return false;
     }
 
-    if (!RunChecks(ui, DebondChecks(*this)))
+    if (!RunChecks(ui, DebondChecks(Form())))
         return false;
 
     // A custom-style grid without draped strands has no draped-strand data to check.
@@ -165,5 +165,5 @@ bool CTendraView::ValidateInputs()
         m_drapeEnabled = false;
     if (!m_drapeEnabled)
         return true;
-    return RunChecks(ui, DrapeChecks(*this));
+    return RunChecks(ui, DrapeChecks(Form()));
 }

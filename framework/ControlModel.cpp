@@ -82,6 +82,7 @@ void ControlModel::SetText(int id, const std::string& text)
         return;
     control.text = text;
     control.showsNumber = false;
+    Journalise(id);
     Changed(id);
     if (control.kind == ControlKind::Edit)
         RaiseChange(id);
@@ -107,6 +108,7 @@ void ControlModel::Show(int id, bool show)
     if (control.shown == show)
         return;
     control.shown = show;
+    Journalise(id);
     Changed(id);
 }
 
@@ -116,6 +118,7 @@ void ControlModel::Enable(int id, bool enable)
     if (control.enabled == enable)
         return;
     control.enabled = enable;
+    Journalise(id);
     Changed(id);
 }
 
@@ -125,6 +128,7 @@ void ControlModel::SetCheck(int id, bool checked)
     if (control.checked == checked)
         return;
     control.checked = checked;
+    Journalise(id);
     Changed(id);
 }
 
@@ -135,6 +139,7 @@ void ControlModel::SetCurSel(int id, int index)
     if (control.selection == selection)
         return;
     control.selection = selection;
+    Journalise(id);
     Changed(id);
 }
 
@@ -176,6 +181,7 @@ void ControlModel::UserEditText(int id, const std::string& text)
     control.text = accepted;
     control.showsNumber = false;
     control.edited = true;
+    Journalise(id);
     if (cut)
         Changed(id);  // the screen shows what the box took, not what was offered
     RaiseChange(id);

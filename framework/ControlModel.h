@@ -101,6 +101,20 @@ public:
     void SetFinishHandler(ChangeHandler handler) { m_finishHandler = std::move(handler); }
     void SetObserver(Observer* observer) { m_observer = observer; }
 
+    // The controls whose text, shown, enabled, check or selection changed since the journal was
+    // last cleared, by identifier in the order of change (a control may come more than once);
+    // `overflow` when more changed than the journal keeps, and then any control may have.
+    struct Journal {
+        std::vector<int> ids;
+        bool overflow = false;
+    };
+    const Journal& ChangeJournal() const { return m_journal; }
+    void ClearChangeJournal()
+    {
+        m_journal.ids.clear();
+        m_journal.overflow = false;
+    }
+
     bool NotificationsSuppressed() const { return m_suppressed > 0; }
     class ScopedSuppression {
     public:
@@ -130,6 +144,14 @@ private:
     [[noreturn]] static void ThrowUnknown(int id);
     Control& Mutable(int id);
     void Changed(int id);
+    void Journalise(int id)
+    {
+        if (m_journal.ids.size() < kJournalLength)
+            m_journal.ids.push_back(id);
+        else
+            m_journal.overflow = true;
+    }
+    static constexpr std::size_t kJournalLength = 256;
     void RaiseChange(int id);
 
     std::vector<Control> m_controls;  // one per identifier (the first of its template entries)
@@ -145,6 +167,7 @@ private:
     ChangeHandler m_finishHandler;
     Observer* m_observer = nullptr;
     int m_suppressed = 0;
+    Journal m_journal;
 };
 
 } // namespace fw

@@ -28,6 +28,8 @@ std::string FormatMessageText(const std::string& text, const std::string& first,
 void DataExchange::Fail(int id, const std::string& message)
 {
     m_failed = true;
+    if (m_quiet)
+        return;
     m_ui.ShowMessage(message);
     m_ui.FocusControl(id);
 }

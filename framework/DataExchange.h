@@ -21,6 +21,9 @@ public:
         : m_controls(controls), m_ui(ui), m_save(save) {}
 
     bool Saving() const { return m_save; }
+    // Reading a box as it is typed: a control that fails ends the run as before, but shows no
+    // message and keeps the focus where it is (the engineer may be half way through a number).
+    void SetQuiet() { m_quiet = true; }
     bool Failed() const { return m_failed; }
 
     // Binds a control object to its control; no value is exchanged.
@@ -55,6 +58,7 @@ private:
     Ui& m_ui;
     bool m_save;
     bool m_failed = false;
+    bool m_quiet = false;
 };
 
 // Replaces %1 and %2 in a message text by the given arguments.

@@ -96,7 +96,7 @@ public:
     {
         const int operation = in.Byte() % 8;
         if (std::getenv("TENDRA_FUZZ_TRACE"))
-            std::fprintf(stderr, "action %d (beam type %d)\n", operation, m_view->m_beamType);
+            std::fprintf(stderr, "action %d (beam type %d)\n", operation, m_view->Form().m_beamType);
         switch (operation) {
         case 0:
         case 1: {
@@ -170,7 +170,7 @@ private:
 
     void TypeCell(int row, int column, const std::string& text)
     {
-        const int beamType = m_view->m_beamType;
+        const int beamType = m_view->Form().m_beamType;
         const bool mirror = form::IsMirrorCell(beamType, row, column);
         const int id = ids::GridCellId(row, column);
         // The box takes what fits; the same text again is no edit, and runs no rule.
@@ -184,20 +184,20 @@ private:
             m_directMirrorEdit = true;
         }
         if (column < CTendraView::kRuleColumns)
-            fuzz::Check(m_view->m_strandCount == OccupiedPositions(), "the strand count is the occupied positions");
+            fuzz::Check(m_view->Form().m_strandCount == OccupiedPositions(), "the strand count is the occupied positions");
     }
 
     // The occupied positions: the form grid for the template beam types, the whole working grid
     // (without blocked positions) for the others.
     int OccupiedPositions() const
     {
-        const int beamType = m_view->m_beamType;
+        const int beamType = m_view->Form().m_beamType;
         int count = 0;
         if ((beamType >= 0 && beamType <= 18) || (beamType >= 60 && beamType <= 98)) {
             for (int k = 0; k < Layout::kFormCells; ++k)
-                count += IsEmpty(m_view->FormCell(k)) ? 0 : 1;
+                count += IsEmpty(m_view->Form().FormCell(k)) ? 0 : 1;
         } else {
-            for (const auto& column : m_view->m_grid)
+            for (const auto& column : m_view->Form().m_grid)
                 for (const std::string& cell : column)
                     count += IsEmpty(cell) || IsBlocked(cell) ? 0 : 1;
         }
@@ -210,11 +210,11 @@ private:
     std::array<int, 10> CellsPerGroup() const
     {
         std::array<int, 10> cells{};
-        const int beamType = m_view->m_beamType;
+        const int beamType = m_view->Form().m_beamType;
         const fw::ControlModel& controls = m_view->Controls();
         for (int row = 1; row <= 9; ++row)
             for (int column = 0; column < CTendraView::kRuleColumns; ++column) {
-                const std::string& code = m_view->Cell(row, column);
+                const std::string& code = m_view->Form().Cell(row, column);
                 const int id = ids::GridCellId(row, column);
                 if (IsDigit(code) && !form::IsMirrorCell(beamType, row, column) && controls.Has(id) && controls.IsShown(id))
                     ++cells[static_cast<std::size_t>(code[0] - '0')];
@@ -226,7 +226,7 @@ private:
     {
         const std::array<int, 10> cells = CellsPerGroup();
         for (std::size_t g = 0; g < 10; ++g)
-            m_baseline[g] = m_view->m_debondGroupCount[g] - cells[g];
+            m_baseline[g] = m_view->Form().m_debondGroupCount[g] - cells[g];
     }
 
     void CheckCounters() const
@@ -235,14 +235,14 @@ private:
             return;  // a mirror cell edited by hand counts on its own; a later copy over it does not release it
         const std::array<int, 10> cells = CellsPerGroup();
         for (std::size_t g = 0; g < 10; ++g)
-            fuzz::Check(m_view->m_debondGroupCount[g] == m_baseline[g] + cells[g],
+            fuzz::Check(m_view->Form().m_debondGroupCount[g] == m_baseline[g] + cells[g],
                         "each debond group counter follows the cells holding the group");
     }
 
     void CheckCells() const
     {
         for (int k = 0; k < Layout::kFormCells; ++k)
-            fuzz::Check(m_view->FormCell(k).size() <= 1, "a form cell holds at most one character");
+            fuzz::Check(m_view->Form().FormCell(k).size() <= 1, "a form cell holds at most one character");
         for (const auto& column : m_doc->m_grid)
             for (const std::string& cell : column)
                 fuzz::Check(cell.size() <= 1, "a document cell holds at most one character");
@@ -250,7 +250,7 @@ private:
 
     void CheckMirrors()
     {
-        const int beamType = m_view->m_beamType;
+        const int beamType = m_view->Form().m_beamType;
         const std::optional<double> centre = TemplateCentre(beamType);
         if (!centre)
             return;
@@ -263,14 +263,14 @@ private:
                     continue;
                 if (m_staleMirrors.count({row, column})) {
                     // In step again once the rule has copied the entry cell over it.
-                    if (m_view->Cell(row, column) == m_view->Cell(row, entry))
+                    if (m_view->Form().Cell(row, column) == m_view->Form().Cell(row, entry))
                         m_staleMirrors.erase({row, column});
                     continue;
                 }
-                if (m_view->Cell(row, column) != m_view->Cell(row, entry))
+                if (m_view->Form().Cell(row, column) != m_view->Form().Cell(row, entry))
                     fuzz::Fail("a mirror cell holds its entry cell's code: row " + std::to_string(row) + ", column " +
-                               std::to_string(column) + " holds '" + m_view->Cell(row, column) + "', column " +
-                               std::to_string(entry) + " '" + m_view->Cell(row, entry) + "'");
+                               std::to_string(column) + " holds '" + m_view->Form().Cell(row, column) + "', column " +
+                               std::to_string(entry) + " '" + m_view->Form().Cell(row, entry) + "'");
             }
     }
 
@@ -311,7 +311,7 @@ private:
 
     void Continue()
     {
-        const CTendraDoc::Grid before = m_view->m_grid;
+        const CTendraDoc::Grid before = m_view->Form().m_grid;
         const CTendraView::ContinueResult result = m_view->OnContinue();
         if (std::getenv("TENDRA_FUZZ_TRACE"))
             std::fprintf(stderr, "  Continue: %d, last message: %s\n", static_cast<int>(result), m_ui.lastMessage.c_str());
@@ -319,14 +319,14 @@ private:
             return;
         // What is written is what the form shows: the form's cells for the template beam types,
         // the grid the cell rules kept for the others.
-        if (TemplateCentre(m_view->m_beamType)) {
+        if (TemplateCentre(m_view->Form().m_beamType)) {
             for (int column = 0; column < CTendraDoc::kFormColumns; ++column)
                 for (int row = 1; row <= 9; ++row)
                     fuzz::Check(m_doc->m_grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row - 1)] ==
-                                    m_view->Cell(row, column),
+                                    m_view->Form().Cell(row, column),
                                 "the document grid holds the form's cells");
-        } else if (m_view->m_beamType == 99 || m_view->m_beamType == 30 ||
-                   (m_view->m_beamType >= 50 && m_view->m_beamType <= 52)) {
+        } else if (m_view->Form().m_beamType == 99 || m_view->Form().m_beamType == 30 ||
+                   (m_view->Form().m_beamType >= 50 && m_view->Form().m_beamType <= 52)) {
             fuzz::Check(m_doc->m_grid == before, "Continue keeps the grid the cell rules wrote");
         }
         fuzz::Check(result == CTendraView::ContinueResult::Completed, "Continue writes every file in the scratch folder");

@@ -30,8 +30,6 @@ std::optional<WebLimits> WebOf(const std::vector<Point>& outline)
 
 } // namespace
 
-bool IsSingleWebFlanged(int beamType) { return (beamType >= 0 && beamType <= 8) || (beamType >= 10 && beamType <= 18); }
-
 std::string Where(const CheckStrand& strand)
 {
     return "Row " + std::to_string(strand.row + 1) + ", column " + std::to_string(strand.column + 1);

@@ -1,6 +1,7 @@
 #pragma once
 // What every advisory check reads, worked out once per run: the layout with its geometry, the
 // strands one by one, the span and the lengths the rules are measured with. Internal to the checks.
+#include "document/BeamTypes.h"
 #include "section/CheckSettings.h"
 #include "section/OutlineSlices.h"
 #include "section/SectionModel.h"
@@ -55,9 +56,6 @@ struct CheckContext {
     std::string Section(double value) const;  // in or mm, "1.25 in"
     double InSectionUnits(double inches) const { return input.usUnits ? inches : inches * kMillimetresPerInch; }
 };
-
-// AASHTO I-girders, bulb tees and I-beams: one web between two flanges.
-bool IsSingleWebFlanged(int beamType);
 
 // "Row 2, column 5", counted from the bottom and from the left, as the engineer sees them.
 std::string Where(const CheckStrand& strand);

@@ -1,6 +1,7 @@
 #include "section/GridNavigation.h"
 
 #include "document/TendraDoc.h"
+#include "form/CellRules.h"
 #include "resources/ControlIds.h"
 
 namespace section {
@@ -23,8 +24,7 @@ std::optional<GridCell> NextGridCell(const fw::ControlModel& controls, GridCell 
         cell.column += columnStep;
         if (cell.row < 1 || cell.row > CTendraDoc::kFormRows || cell.column < 0 || cell.column >= CTendraDoc::kFormColumns)
             return std::nullopt;
-        const int id = ids::GridCellId(cell.row, cell.column);
-        if (controls.IsShown(id) && controls.IsEnabled(id))
+        if (form::TakesCode(controls, cell.row, cell.column))
             return cell;
     }
 }

@@ -47,8 +47,8 @@ std::vector<PermittedPosition> OfferedPositions(const CTendraView& view)
 {
     std::vector<PermittedPosition> permitted;
     const fw::ControlModel& controls = view.Controls();
-    const bool freeRule = UsesFreeRule(view.m_beamType);
-    const int templateColumns = TemplateColumns(view.m_beamType);
+    const bool freeRule = UsesFreeRule(view.Form().m_beamType);
+    const int templateColumns = TemplateColumns(view.Form().m_beamType);
     for (int row = 1; row <= kFormRows; ++row) {
         for (int column = 0; column < kFormColumns; ++column) {
             const int id = ids::GridCellId(row, column);
@@ -57,13 +57,10 @@ std::vector<PermittedPosition> OfferedPositions(const CTendraView& view)
             if (freeRule) {
                 AddPermitted(permitted, {column, row - 1, row, column});
                 // The mirror image the free rule writes into the document's full grid.
-                const int k = column + 1;
-                if (column < kRuleColumns && view.m_centreLine > k) {
-                    const double mirror = 2.0 * view.m_centreLine - k - 1;
-                    if (mirror >= 0.0 && mirror <= CTendraDoc::kGridColumns - 1 && mirror == std::floor(mirror))
-                        AddPermitted(permitted, {static_cast<int>(mirror), row - 1, row, column});
-                }
-            } else if (form::IsMirrorCell(view.m_beamType, row, column) && !controls.IsEnabled(id)
+                if (const int mirror = column < kRuleColumns ? form::FreeRuleMirror(view.Form().m_centreLine, column) : -1;
+                    mirror >= 0)
+                    AddPermitted(permitted, {mirror, row - 1, row, column});
+            } else if (form::IsMirrorCell(view.Form().m_beamType, row, column) && !controls.IsEnabled(id)
                        && templateColumns > column) {
                 // A read-only mirror cell: its entry cell sets it.
                 AddPermitted(permitted, {column, row - 1, row, templateColumns - 1 - column});
@@ -96,7 +93,7 @@ SectionInput SectionInputFromForm(const CTendraView& view, const Layout& shown)
     input.holdDownDistance = shown.m_holdDownDistance;
     input.beamLength = doc.m_beamLength;
     // The form shows the bearing distance in inches for US units, like the drape end depth.
-    input.bearingDistance = input.usUnits ? view.m_bearingDistance / 12.0 : view.m_bearingDistance;
+    input.bearingDistance = input.usUnits ? view.Form().m_bearingDistance / 12.0 : view.Form().m_bearingDistance;
     input.debondLength = shown.m_debondLength;
 
     const std::span<const double> locations = doc.Locations();

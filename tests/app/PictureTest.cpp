@@ -119,11 +119,11 @@ TEST(Picture, ABoxEditNewAndOpenEachRedrawThePictureAndTheSummary)
     run->Type(ids::kDrapeEndDepth, "8");
     const QString at8 = panel.Summary()->text();
 
-    // A number typed into a box is drawn at once; the form's member waits for the form's read.
+    // A number typed into a box is drawn at once: it is the form's member as soon as it is typed.
     run->Type(ids::kDrapeEndDepth, "20");
     EXPECT_NE(panel.Summary()->text(), at8);
     EXPECT_DOUBLE_EQ(panel.Input().drapeEndDepth, 20.0 / 12.0);
-    EXPECT_EQ(view.m_drapeEndDepth, 0.0);
+    EXPECT_EQ(view.Form().m_drapeEndDepth, 20.0);
     EXPECT_TRUE(panel.UnreadBoxes()->isHidden());
 
     // A text that is no number: the last number stays in the picture and the panel names the box.

@@ -38,11 +38,11 @@ int main(int argc, char* argv[])
     }
     for (int row = 6; row <= 8; ++row)
         form.Type(row, 5, "D");
-    form.view->m_drapeEndDepth = 8.0;
-    form.view->m_drapeEndSpacing = 2.0;
-    form.view->m_holdDownDistance = 40.0;
-    form.view->m_debondLength[3] = 10.0;
-    form.view->m_debondLength[5] = 25.0;
+    FormProbe::Of(*form.view).m_drapeEndDepth = 8.0;
+    FormProbe::Of(*form.view).m_drapeEndSpacing = 2.0;
+    FormProbe::Of(*form.view).m_holdDownDistance = 40.0;
+    FormProbe::Of(*form.view).m_debondLength[3] = 10.0;
+    FormProbe::Of(*form.view).m_debondLength[5] = 25.0;
 
     PicturePanel panel;
     panel.resize(500, 720);

@@ -34,14 +34,14 @@ void ExpectDrapeBoxes(const FormFixture& f, bool enabled)
 {
     for (int id : kDrapeBoxes)
         EXPECT_EQ(f.Enabled(id), enabled) << id;
-    EXPECT_EQ(f.view->m_drapeEnabled, enabled);
+    EXPECT_EQ(f.view->Form().m_drapeEnabled, enabled);
 }
 
 void ExpectRefused(const FormFixture& f, int row, int column, const std::string& message)
 {
     ASSERT_EQ(f.ui.messages, std::vector<std::string>{message});
     EXPECT_EQ(f.CellText(row, column), "");
-    EXPECT_EQ(f.view->Cell(row, column), "");
+    EXPECT_EQ(f.view->Form().Cell(row, column), "");
     ASSERT_FALSE(f.ui.focus.empty());
     EXPECT_EQ(f.ui.focus.back(), ids::GridCellId(row, column));
 }
@@ -58,10 +58,10 @@ TEST(CellRules, TypeIIPairedDebondCodeIsMirroredCountedAndMarksModified)
     EXPECT_EQ(f.CellText(1, 6), "2");
     EXPECT_FALSE(f.Enabled(ids::GridCellId(1, 6)));  // the mirror cell stays read-only
     EXPECT_TRUE(f.Enabled(1046));
-    EXPECT_EQ(f.view->m_debondGroupCount[2], 1);  // the pair counts once
-    EXPECT_EQ(f.view->m_strandCount, 2);
+    EXPECT_EQ(f.view->Form().m_debondGroupCount[2], 1);  // the pair counts once
+    EXPECT_EQ(f.view->Form().m_strandCount, 2);
     EXPECT_EQ(f.Text(ids::kStrandCount), "2");
-    EXPECT_EQ(f.view->m_filledCount, 2);
+    EXPECT_EQ(f.view->Form().m_filledCount, 2);
     EXPECT_TRUE(f.doc->IsModified());
     // The paired rule leaves the document grid to the transfer.
     EXPECT_EQ(f.doc->m_grid[0][0], "");
@@ -73,19 +73,19 @@ TEST(CellRules, BlankIsEmptyAndLowerCaseStaysAsTyped)
     f.Type(1, 1, " ");
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.CellText(1, 1), "");
-    EXPECT_EQ(f.view->m_strandCount, 0);
+    EXPECT_EQ(f.view->Form().m_strandCount, 0);
 
     f.Type(1, 1, "s");
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.CellText(1, 1), "s");
     EXPECT_EQ(f.CellText(1, 5), "s");
-    EXPECT_EQ(f.view->m_strandCount, 2);
+    EXPECT_EQ(f.view->Form().m_strandCount, 2);
 
     // In the web column the order check reads the form again: the blank must stay away.
     f.Type(2, 3, " ");
     EXPECT_EQ(f.CellText(2, 3), "");
-    EXPECT_EQ(f.view->Cell(2, 3), "");
-    EXPECT_EQ(f.view->m_strandCount, 2);
+    EXPECT_EQ(f.view->Form().Cell(2, 3), "");
+    EXPECT_EQ(f.view->Form().m_strandCount, 2);
     f.view->TransferFormToDocument();
     EXPECT_EQ(f.doc->FormCell(3 * 9 + 1), "");
 }
@@ -96,7 +96,7 @@ TEST(CellRules, DrapedCodeOutsideTheWebIsRefusedWithoutSideEffects)
     f.Type(1, 0, "D");
     ExpectRefused(f, 1, 0, kInvalidCode);
     EXPECT_EQ(f.CellText(1, 6), "");
-    EXPECT_EQ(f.view->m_strandCount, 0);
+    EXPECT_EQ(f.view->Form().m_strandCount, 0);
     // Nothing was there, so nothing changed: the layout is not marked modified.
     EXPECT_FALSE(f.doc->IsModified());
 
@@ -116,25 +116,25 @@ TEST(CellRules, RefusedCodeOverAPairedCodeClearsTheMirrorAndReleasesTheGroup)
     f.Type(1, 0, "3");
     f.TypeInto(1048, "12");
     f.Type(1, 2, "3");  // a second cell of group 3 keeps the group in use
-    ASSERT_EQ(f.view->m_debondGroupCount[3], 2);
+    ASSERT_EQ(f.view->Form().m_debondGroupCount[3], 2);
     f.ui.Clear();
 
     f.Type(1, 0, "D");
     ExpectRefused(f, 1, 0, kInvalidCode);
     EXPECT_EQ(f.CellText(1, 6), "");
-    EXPECT_EQ(f.view->Cell(1, 6), "");
-    EXPECT_EQ(f.view->m_debondGroupCount[3], 1);
+    EXPECT_EQ(f.view->Form().Cell(1, 6), "");
+    EXPECT_EQ(f.view->Form().m_debondGroupCount[3], 1);
     EXPECT_TRUE(f.Enabled(1048));
-    EXPECT_EQ(f.view->m_strandCount, 2);
+    EXPECT_EQ(f.view->Form().m_strandCount, 2);
 
     f.ui.Clear();
     f.Type(1, 2, "Z");
     ExpectRefused(f, 1, 2, kInvalidCode);
     EXPECT_EQ(f.CellText(1, 4), "");
-    EXPECT_EQ(f.view->m_debondGroupCount[3], 0);
+    EXPECT_EQ(f.view->Form().m_debondGroupCount[3], 0);
     EXPECT_FALSE(f.Enabled(1048));
-    EXPECT_EQ(f.view->m_debondLength[3], 0.0);
-    EXPECT_EQ(f.view->m_strandCount, 0);
+    EXPECT_EQ(f.view->Form().m_debondLength[3], 0.0);
+    EXPECT_EQ(f.view->Form().m_strandCount, 0);
 }
 
 TEST(CellRules, WebColumnTakesDrapedStrandsOnlyAboveTheOthers)
@@ -145,8 +145,8 @@ TEST(CellRules, WebColumnTakesDrapedStrandsOnlyAboveTheOthers)
     f.Type(2, 3, "D");
     EXPECT_TRUE(f.ui.messages.empty());
     ExpectDrapeBoxes(f, true);
-    EXPECT_EQ(f.view->m_drapedCount, 0);  // kept by the free rule only
-    EXPECT_EQ(f.view->m_strandCount, 2);
+    EXPECT_EQ(f.view->Form().m_drapedCount, 0);  // kept by the free rule only
+    EXPECT_EQ(f.view->Form().m_strandCount, 2);
 
     // A blank row may lie between draped strands.
     f.Type(4, 3, "d");
@@ -155,7 +155,7 @@ TEST(CellRules, WebColumnTakesDrapedStrandsOnlyAboveTheOthers)
     f.Type(3, 3, "S");
     ExpectRefused(f, 3, 3, kDrapedOrder);
     ExpectDrapeBoxes(f, true);
-    EXPECT_EQ(f.view->m_strandCount, 3);
+    EXPECT_EQ(f.view->Form().m_strandCount, 3);
 
     // The other direction: a draped strand below a straight one.
     FormFixture g(ShallowBeam(0));
@@ -163,7 +163,7 @@ TEST(CellRules, WebColumnTakesDrapedStrandsOnlyAboveTheOthers)
     g.Type(1, 3, "D");
     ExpectRefused(g, 1, 3, kDrapedOrder);
     ExpectDrapeBoxes(g, false);
-    EXPECT_EQ(g.view->m_strandCount, 1);
+    EXPECT_EQ(g.view->Form().m_strandCount, 1);
 }
 
 TEST(CellRules, KibOrderCheckReachesRowNineOfTheWebColumn)
@@ -183,7 +183,7 @@ TEST(CellRules, OrderRefusalDoesNotCountTheTypedDebondCode)
     f.Type(2, 3, "D");
     f.Type(3, 3, "4");
     ExpectRefused(f, 3, 3, kDrapedOrder);
-    EXPECT_EQ(f.view->m_debondGroupCount[4], 0);
+    EXPECT_EQ(f.view->Form().m_debondGroupCount[4], 0);
     EXPECT_FALSE(f.Enabled(1050));
     ExpectDrapeBoxes(f, true);
 }
@@ -202,14 +202,14 @@ TEST(CellRules, TypeVAndVICopyTheWebCodeAndAnOrderRefusalClearsTheCopy)
         // Paired cells mirror about 5.5: column 0 to column 11.
         f.Type(1, 0, "7");
         EXPECT_EQ(f.CellText(1, 11), "7");
-        EXPECT_EQ(f.view->m_strandCount, 8);
+        EXPECT_EQ(f.view->Form().m_strandCount, 8);
         f.ui.Clear();
 
         f.Type(3, 5, "S");
         ExpectRefused(f, 3, 5, kDrapedOrder);
         EXPECT_EQ(f.CellText(3, 6), "");
         EXPECT_EQ(f.CellText(2, 6), "D");
-        EXPECT_EQ(f.view->m_strandCount, 6);
+        EXPECT_EQ(f.view->Form().m_strandCount, 6);
     }
 }
 
@@ -229,9 +229,9 @@ TEST(CellRules, RemovingTheLastDrapedStrandDisablesAndZeroesTheDrapeBoxes)
 
     f.Type(2, 8, "");
     ExpectDrapeBoxes(f, false);
-    EXPECT_EQ(f.view->m_drapeEndDepth, 0.0);
-    EXPECT_EQ(f.view->m_drapeEndSpacing, 0.0);
-    EXPECT_EQ(f.view->m_holdDownDistance, 0.0);
+    EXPECT_EQ(f.view->Form().m_drapeEndDepth, 0.0);
+    EXPECT_EQ(f.view->Form().m_drapeEndSpacing, 0.0);
+    EXPECT_EQ(f.view->Form().m_holdDownDistance, 0.0);
     EXPECT_EQ(f.Text(1009), "0");
     EXPECT_EQ(f.Text(1011), "0");
     EXPECT_EQ(f.Text(1007), "0");
@@ -255,7 +255,7 @@ TEST(CellRules, SlabBeamsRefuseDrapedStrandsEverywhere)
         f.ui.Clear();
         f.Type(2, slab.centre, "S");
         EXPECT_TRUE(f.ui.messages.empty());
-        EXPECT_EQ(f.view->m_strandCount, 1);
+        EXPECT_EQ(f.view->Form().m_strandCount, 1);
         ExpectDrapeBoxes(f, false);
     }
 }
@@ -271,9 +271,9 @@ TEST(CellRules, SlabBottomRowColumn6WarnsAboutDebondingButKeepsTheCode)
         EXPECT_TRUE(f.ui.focus.empty());
         EXPECT_EQ(f.CellText(1, 6), "4");
         EXPECT_EQ(f.CellText(1, mirror), "4");
-        EXPECT_EQ(f.view->m_debondGroupCount[4], 1);
+        EXPECT_EQ(f.view->Form().m_debondGroupCount[4], 1);
         EXPECT_TRUE(f.Enabled(1050));
-        EXPECT_EQ(f.view->m_strandCount, 2);
+        EXPECT_EQ(f.view->Form().m_strandCount, 2);
 
         // Straight strands there, and debonded ones elsewhere, give no warning.
         f.ui.Clear();
@@ -305,9 +305,9 @@ TEST(CellRules, BlockedCodeOnlyInCustomStyleGrids)
         f.Type(1, 0, "x");
         EXPECT_TRUE(f.ui.messages.empty());
         EXPECT_EQ(f.CellText(1, 0), "x");
-        EXPECT_EQ(f.view->m_grid[0][0], "x");
+        EXPECT_EQ(f.view->Form().m_grid[0][0], "x");
         EXPECT_FALSE(f.Enabled(ids::GridCellId(1, 0)));
-        EXPECT_EQ(f.view->m_strandCount, 0);  // a blocked position is no strand
+        EXPECT_EQ(f.view->Form().m_strandCount, 0);  // a blocked position is no strand
         EXPECT_TRUE(f.doc->IsModified());
     }
 }
@@ -316,47 +316,47 @@ TEST(CellRules, CustomGridOfFiveColumnsMirrorsIntoTheWorkingGridAndWeighsTheCent
 {
     FormFixture f(ShallowBeam(99));
     LayOutCustom(f, 2, 5);
-    ASSERT_EQ(f.view->m_centreLine, 3.0);
+    ASSERT_EQ(f.view->Form().m_centreLine, 3.0);
 
     f.Type(1, 0, "D");
-    EXPECT_EQ(f.view->m_grid[0][0], "D");
-    EXPECT_EQ(f.view->m_grid[4][0], "D");
-    EXPECT_EQ(f.view->m_drapedCount, 2);
+    EXPECT_EQ(f.view->Form().m_grid[0][0], "D");
+    EXPECT_EQ(f.view->Form().m_grid[4][0], "D");
+    EXPECT_EQ(f.view->Form().m_drapedCount, 2);
     ExpectDrapeBoxes(f, true);
 
     f.Type(1, 2, "D");  // the centre column: no mirror, weight 1
-    EXPECT_EQ(f.view->m_grid[2][0], "D");
-    EXPECT_EQ(f.view->m_drapedCount, 3);
-    EXPECT_EQ(f.view->m_strandCount, 3);
+    EXPECT_EQ(f.view->Form().m_grid[2][0], "D");
+    EXPECT_EQ(f.view->Form().m_drapedCount, 3);
+    EXPECT_EQ(f.view->Form().m_strandCount, 3);
     for (int column : {1, 3, 5})
-        EXPECT_EQ(f.view->m_grid[column][0], "") << column;
+        EXPECT_EQ(f.view->Form().m_grid[column][0], "") << column;
 
     f.Type(2, 1, "6");
-    EXPECT_EQ(f.view->m_grid[1][1], "6");
-    EXPECT_EQ(f.view->m_grid[3][1], "6");
-    EXPECT_EQ(f.view->m_debondGroupCount[6], 1);  // the mirror position is not counted
-    EXPECT_EQ(f.view->m_strandCount, 5);
+    EXPECT_EQ(f.view->Form().m_grid[1][1], "6");
+    EXPECT_EQ(f.view->Form().m_grid[3][1], "6");
+    EXPECT_EQ(f.view->Form().m_debondGroupCount[6], 1);  // the mirror position is not counted
+    EXPECT_EQ(f.view->Form().m_strandCount, 5);
 
     f.Type(1, 0, "S");
     f.Type(1, 2, "");
-    EXPECT_EQ(f.view->m_drapedCount, 0);
+    EXPECT_EQ(f.view->Form().m_drapedCount, 0);
     ExpectDrapeBoxes(f, false);
-    EXPECT_EQ(f.view->m_grid[4][0], "S");
-    EXPECT_EQ(f.view->m_grid[2][0], "");
+    EXPECT_EQ(f.view->Form().m_grid[4][0], "S");
+    EXPECT_EQ(f.view->Form().m_grid[2][0], "");
 }
 
 TEST(CellRules, CustomGridOfFourColumnsMirrorsAboutAHalfColumn)
 {
     FormFixture f(ShallowBeam(99, "m"));
     LayOutCustom(f, 1, 4);
-    ASSERT_EQ(f.view->m_centreLine, 2.5);
+    ASSERT_EQ(f.view->Form().m_centreLine, 2.5);
     f.Type(1, 1, "S");
-    EXPECT_EQ(f.view->m_grid[1][0], "S");
-    EXPECT_EQ(f.view->m_grid[2][0], "S");
+    EXPECT_EQ(f.view->Form().m_grid[1][0], "S");
+    EXPECT_EQ(f.view->Form().m_grid[2][0], "S");
     f.Type(1, 0, "D");
-    EXPECT_EQ(f.view->m_grid[3][0], "D");
-    EXPECT_EQ(f.view->m_drapedCount, 2);
-    EXPECT_EQ(f.view->m_strandCount, 4);
+    EXPECT_EQ(f.view->Form().m_grid[3][0], "D");
+    EXPECT_EQ(f.view->Form().m_drapedCount, 2);
+    EXPECT_EQ(f.view->Form().m_strandCount, 4);
 }
 
 TEST(CellRules, RefusedCodeInAFreeCellClearsBothGridPositionsAndTheDrapedCount)
@@ -364,26 +364,26 @@ TEST(CellRules, RefusedCodeInAFreeCellClearsBothGridPositionsAndTheDrapedCount)
     FormFixture f(ShallowBeam(30));  // U-beam: mirror axis 13.5
     f.Type(2, 0, "D");
     f.Type(3, 1, "5");
-    ASSERT_EQ(f.view->m_grid[25][1], "D");  // 2 x 13.5 - 1 - 1
-    ASSERT_EQ(f.view->m_grid[24][2], "5");
-    ASSERT_EQ(f.view->m_drapedCount, 2);
+    ASSERT_EQ(f.view->Form().m_grid[25][1], "D");  // 2 x 13.5 - 1 - 1
+    ASSERT_EQ(f.view->Form().m_grid[24][2], "5");
+    ASSERT_EQ(f.view->Form().m_drapedCount, 2);
     f.ui.Clear();
 
     f.Type(2, 0, "#");
     ExpectRefused(f, 2, 0, kInvalidCode);
-    EXPECT_EQ(f.view->m_grid[0][1], "");
-    EXPECT_EQ(f.view->m_grid[25][1], "");
-    EXPECT_EQ(f.view->m_drapedCount, 0);
+    EXPECT_EQ(f.view->Form().m_grid[0][1], "");
+    EXPECT_EQ(f.view->Form().m_grid[25][1], "");
+    EXPECT_EQ(f.view->Form().m_drapedCount, 0);
     ExpectDrapeBoxes(f, false);
 
     f.ui.Clear();
     f.Type(3, 1, "?");
     ExpectRefused(f, 3, 1, kInvalidCode);
-    EXPECT_EQ(f.view->m_grid[1][2], "");
-    EXPECT_EQ(f.view->m_grid[24][2], "");
-    EXPECT_EQ(f.view->m_debondGroupCount[5], 0);
+    EXPECT_EQ(f.view->Form().m_grid[1][2], "");
+    EXPECT_EQ(f.view->Form().m_grid[24][2], "");
+    EXPECT_EQ(f.view->Form().m_debondGroupCount[5], 0);
     EXPECT_FALSE(f.Enabled(1052));
-    EXPECT_EQ(f.view->m_strandCount, 0);
+    EXPECT_EQ(f.view->Form().m_strandCount, 0);
 }
 
 TEST(CellRules, ReplacingTheLastCodeOfAGroupSwitchesItsBoxOff)
@@ -403,9 +403,9 @@ TEST(CellRules, ReplacingTheLastCodeOfAGroupSwitchesItsBoxOff)
 
         f.Type(1, 5, "S");
         EXPECT_FALSE(f.Enabled(kDebondBox[group]));
-        EXPECT_EQ(f.view->m_debondLength[group], 0.0);
+        EXPECT_EQ(f.view->Form().m_debondLength[group], 0.0);
         EXPECT_EQ(f.Text(kDebondBox[group]), "0");
-        EXPECT_EQ(f.view->m_debondGroupCount[group], 0);
+        EXPECT_EQ(f.view->Form().m_debondGroupCount[group], 0);
     }
 }
 
@@ -415,7 +415,7 @@ TEST(CellRules, StrandCountTakesBothHalvesFromTheFormOrTheWholeGrid)
     girder.Type(1, 0, "S");
     girder.Type(2, 3, "1");
     girder.Type(1, 4, "S");  // the web column has no mirror
-    EXPECT_EQ(girder.view->m_strandCount, 5);
+    EXPECT_EQ(girder.view->Form().m_strandCount, 5);
     EXPECT_EQ(girder.CellText(1, 8), "S");
     EXPECT_EQ(girder.CellText(2, 5), "1");
 
@@ -423,17 +423,17 @@ TEST(CellRules, StrandCountTakesBothHalvesFromTheFormOrTheWholeGrid)
     tee.Type(1, 0, "S");
     tee.Type(2, 1, "D");
     tee.Type(3, 1, "X");
-    EXPECT_EQ(tee.view->m_grid[25][0], "S");
-    EXPECT_EQ(tee.view->m_grid[24][1], "D");
-    EXPECT_EQ(tee.view->m_grid[24][2], "X");
-    EXPECT_EQ(tee.view->m_strandCount, 4);
+    EXPECT_EQ(tee.view->Form().m_grid[25][0], "S");
+    EXPECT_EQ(tee.view->Form().m_grid[24][1], "D");
+    EXPECT_EQ(tee.view->Form().m_grid[24][2], "X");
+    EXPECT_EQ(tee.view->Form().m_strandCount, 4);
     EXPECT_EQ(tee.Text(ids::kStrandCount), "4");
 
     // The last KIB and the last slab beam count their form cells like the other girders.
     for (int beamType : {18, 98}) {
         FormFixture f(ShallowBeam(beamType));
         f.Type(1, 0, "S");
-        EXPECT_EQ(f.view->m_strandCount, 2) << beamType;
+        EXPECT_EQ(f.view->Form().m_strandCount, 2) << beamType;
     }
 }
 
@@ -443,13 +443,13 @@ TEST(CellRules, MirrorCellOpenedByEnableAllStrandsFollowsTheFreeRule)
     f.Type(1, 0, "S");
     f.view->OnCommand(ids::kEnableAllStrands);
     ASSERT_TRUE(f.Enabled(ids::GridCellId(1, 6)));
-    f.view->m_centreLine = 0.0;  // a girder template leaves the axis as it was
+    FormProbe::Of(*f.view).m_centreLine = 0.0;  // a girder template leaves the axis as it was
     f.Type(1, 6, "D");
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.CellText(1, 0), "S");  // nothing is copied back
-    EXPECT_EQ(f.view->m_grid[6][0], "D");
-    EXPECT_EQ(f.view->m_drapedCount, 2);
-    EXPECT_EQ(f.view->m_strandCount, 2);
+    EXPECT_EQ(f.view->Form().m_grid[6][0], "D");
+    EXPECT_EQ(f.view->Form().m_drapedCount, 2);
+    EXPECT_EQ(f.view->Form().m_strandCount, 2);
 }
 
 TEST(CellRules, FreeRuleNeverWritesAMirrorOutsideTheGrid)
@@ -457,15 +457,15 @@ TEST(CellRules, FreeRuleNeverWritesAMirrorOutsideTheGrid)
     FormFixture f(ShallowBeam(0));
     f.view->OnCommand(ids::kEnableAllStrands);
     for (double axis : {30.0, 20.5, 1.0e9}) {
-        f.view->m_centreLine = axis;
+        FormProbe::Of(*f.view).m_centreLine = axis;
         f.Type(2, 6, "S");
-        EXPECT_EQ(f.view->m_grid[6][1], "S");
+        EXPECT_EQ(f.view->Form().m_grid[6][1], "S");
         f.Type(2, 6, "");
     }
     // 20.5 mirrors column 6 (k = 7) to column 33, still inside the grid.
-    f.view->m_centreLine = 20.5;
+    FormProbe::Of(*f.view).m_centreLine = 20.5;
     f.Type(2, 6, "S");
-    EXPECT_EQ(f.view->m_grid[33][1], "S");
+    EXPECT_EQ(f.view->Form().m_grid[33][1], "S");
 }
 
 // The rules on a bare layout, without a form or a screen: what they change and what they ask for.
@@ -524,12 +524,22 @@ TEST(CellRules, RulesAreAFunctionOfTheLayoutThatReturnTheirEffects)
 
 // The rules read the form once per edit: a box that cannot be read is reported once, also when
 // the web column's order check runs on a code typed into an empty cell.
-TEST(CellRules, ABoxThatCannotBeReadIsReportedOncePerEdit)
+// A cell edit reads its own cell only: a box that cannot be read is the business of the box and
+// of Continue, and keeps the text the engineer typed.
+TEST(CellRules, ACellEditLeavesAnUnreadableBoxAlone)
 {
     FormFixture f(ShallowBeam(0));
+    f.TypeInto(ids::kSideCover, "2.50");
     f.TypeInto(ids::kBottomCover, "2x");
     f.ui.Clear();
     f.Type(1, 3, "S");
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(f.view->Form().Cell(1, 3), "S");
+    EXPECT_EQ(f.Text(ids::kBottomCover), "2x");
+    EXPECT_EQ(f.Text(ids::kSideCover), "2.50");  // not rewritten by the edit
+    EXPECT_EQ(f.view->Form().m_sideCover, 2.5);
+
+    EXPECT_EQ(f.view->OnContinue(), CTendraView::ContinueResult::Refused);
     EXPECT_EQ(f.ui.messages, std::vector<std::string>{"Enter a number."});
-    EXPECT_EQ(f.view->Cell(1, 3), "S");
+    EXPECT_EQ(f.ui.focus, std::vector<int>{ids::kBottomCover});
 }

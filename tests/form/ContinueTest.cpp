@@ -155,11 +155,11 @@ TEST(Continue, EnableAllStrandsReadsTheFormFirst)
     f.TypeInto(ids::kBottomCover, "70");
 
     EXPECT_TRUE(f.view->OnCommand(ids::kEnableAllStrands));
-    EXPECT_EQ(f.view->m_bottomCover, 70.0);
+    EXPECT_EQ(f.view->Form().m_bottomCover, 70.0);
     EXPECT_TRUE(f.Enabled(ids::GridCellId(1, 0)));
     EXPECT_EQ(f.CellText(1, 0), "");
-    EXPECT_EQ(f.view->m_grid[0][0], "");
-    EXPECT_EQ(f.view->m_grid[25][0], "");
+    EXPECT_EQ(f.view->Form().m_grid[0][0], "");
+    EXPECT_EQ(f.view->Form().m_grid[25][0], "");
 }
 
 TEST(Continue, SaveAsStoresTheFormsCurrentContents)
@@ -215,7 +215,7 @@ TEST(SaveQuestion, YesStoresWhatTheFormShows)
     EXPECT_EQ(stored.FormCell(0), "S");
     EXPECT_EQ(stored.FormCell(9 * 10), "S");  // its mirror (column 10)
     EXPECT_EQ(stored.m_bottomCover, 3.5);
-    EXPECT_EQ(f.view->Cell(1, 0), "") << "then New";
+    EXPECT_EQ(f.view->Form().Cell(1, 0), "") << "then New";
 }
 
 TEST(SaveQuestion, AnEditOfAnyBoxCountsAsAChange)
@@ -233,6 +233,41 @@ TEST(SaveQuestion, AnEditOfAnyBoxCountsAsAChange)
     FormFixture f;
     f.Type(1, 0, "Q");
     EXPECT_FALSE(f.doc->IsModified());
+}
+
+// Save, Save As and the save question stop at an unreadable box as Continue does: storing the
+// members read so far would lose what the engineer typed after "Enter a number.".
+TEST(SaveQuestion, EverySaveStopsAtABoxThatCannotBeRead)
+{
+    const struct {
+        const char* name;
+        int command;
+    } kSaves[] = {{"Save", ids::kFileSave}, {"Save As", ids::kFileSaveAs}, {"New (the save question)", ids::kFileNew}};
+    for (const auto& save : kSaves) {
+        SCOPED_TRACE(save.name);
+        FormFixture f;
+        const std::string path = f.folder.File("kept.lay");
+        f.ui.savePaths.push_back(path);
+        ASSERT_TRUE(f.view->OnCommand(ids::kFileSaveAs));
+        const std::string stored = f.folder.Read("kept.lay");
+        f.Type(1, 0, "S");
+        f.TypeInto(ids::kBottomCover, "3.5");
+        f.TypeInto(kDebondBox[3], "12x");
+        f.ui.Clear();
+        f.ui.savePaths.push_back(path);
+        f.ui.saveAnswers.push_back(fw::SaveChangesAnswer::Yes);
+
+        EXPECT_TRUE(f.view->OnCommand(save.command));
+        EXPECT_EQ(f.ui.messages, std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(f.ui.focus, std::vector<int>{kDebondBox[3]});
+        EXPECT_EQ(f.ui.saveQuestions.size(), 0u);
+        EXPECT_EQ(f.ui.saveDialogs, 0);
+        EXPECT_EQ(f.folder.Read("kept.lay"), stored);
+        EXPECT_EQ(f.doc->FormCell(0), "");  // nothing taken into the document
+        EXPECT_TRUE(f.doc->IsModified());
+        EXPECT_EQ(f.view->Form().Cell(1, 0), "S") << "the form stays as it was";
+        EXPECT_EQ(f.Text(kDebondBox[3]), "12x");
+    }
 }
 
 TEST(Continue, AnInputInpThatCouldNotBeRestoredIsKeptBeforeItIsReplaced)
@@ -259,7 +294,7 @@ TEST(Continue, AnInputInpThatCouldNotBeRestoredIsKeptBeforeItIsReplaced)
         CTendraView view(doc);
         view.OnInitialUpdate();
         EXPECT_TRUE(doc.HasUnrestoredLayout());
-        EXPECT_EQ(view.Cell(1, 0), "");  // the defaults, with the start-up messages as before
+        EXPECT_EQ(view.Form().Cell(1, 0), "");  // the defaults, with the start-up messages as before
         ui.Clear();
 
         EXPECT_EQ(view.OnContinue(), CTendraView::ContinueResult::Completed);

@@ -1,6 +1,7 @@
 #include "document/TendraDoc.h"
 #include "form/TendraView.h"
 #include "resources/ControlIds.h"
+#include "support/FormProbe.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
 
@@ -20,9 +21,10 @@ public:
     void OnUpdate(fw::View*, long, void*) override
     {
         ++refreshes;
-        m_beamType = GetDocument().m_beamType;
-        m_rows = GetDocument().m_rows;
-        m_columns = GetDocument().m_columns;
+        ::FormState& form = FormProbe::Of(*this);
+        form.m_beamType = GetDocument().m_beamType;
+        form.m_rows = GetDocument().m_rows;
+        form.m_columns = GetDocument().m_columns;
     }
     int refreshes = 0;
 };
@@ -35,9 +37,9 @@ struct CustomForm {
         doc->m_beamType = 99;
         doc->m_units = "e";
         view = std::make_unique<RefreshingView>(*doc);
-        view->m_beamType = 99;
-        view->m_rows = 3;
-        view->m_columns = 5;
+        FormProbe::Of(*view).m_beamType = 99;
+        FormProbe::Of(*view).m_rows = 3;
+        FormProbe::Of(*view).m_columns = 5;
         view->UpdateData(false);
         view->LayOutCustomGrid(3, 5);
         ui.Clear();
@@ -46,23 +48,23 @@ struct CustomForm {
     // A pattern with a straight strand, a debonded one (group 3) and draped-strand data.
     void FillPattern()
     {
-        view->Cell(1, 0) = "S";
-        view->Cell(2, 1) = "3";
-        view->m_grid[0][0] = "S";
-        view->m_grid[1][1] = "3";
-        view->m_grid[3][1] = "3";
-        view->m_debondGroupCount[3] = 2;
-        view->m_debondLength[3] = 5.0;
+        FormProbe::Of(*view).Cell(1, 0) = "S";
+        FormProbe::Of(*view).Cell(2, 1) = "3";
+        FormProbe::Of(*view).m_grid[0][0] = "S";
+        FormProbe::Of(*view).m_grid[1][1] = "3";
+        FormProbe::Of(*view).m_grid[3][1] = "3";
+        FormProbe::Of(*view).m_debondGroupCount[3] = 2;
+        FormProbe::Of(*view).m_debondLength[3] = 5.0;
         view->RefreshDebondBoxes();
         view->SetDrapeEnabled(true);
-        view->m_drapeEndDepth = 20.0;
-        view->m_filledCount = 4;
+        FormProbe::Of(*view).m_drapeEndDepth = 20.0;
+        FormProbe::Of(*view).m_filledCount = 4;
         view->UpdateData(false);
     }
     bool PatternIntact() const
     {
-        return view->Cell(1, 0) == "S" && view->Cell(2, 1) == "3" && view->m_grid[1][1] == "3" &&
-               view->m_drapeEndDepth == 20.0 && view->m_debondLength[3] == 5.0 && Enabled(1048);
+        return view->Form().Cell(1, 0) == "S" && view->Form().Cell(2, 1) == "3" && view->Form().m_grid[1][1] == "3" &&
+               view->Form().m_drapeEndDepth == 20.0 && view->Form().m_debondLength[3] == 5.0 && Enabled(1048);
     }
 
     void Type(int id, const std::string& text) { view->Controls().UserEditText(id, text); }
@@ -109,7 +111,7 @@ TEST(CustomGrid, CentreLineAndEntryColumnsFollowTheColumnCount)
         SCOPED_TRACE(c.columns);
         CustomForm form;
         form.view->LayOutCustomGrid(2, c.columns);
-        EXPECT_EQ(form.view->m_centreLine, c.centreLine);
+        EXPECT_EQ(form.view->Form().m_centreLine, c.centreLine);
         form.ExpectOffered(2, c.entryColumns);
     }
 
@@ -126,16 +128,16 @@ TEST(CustomGrid, InvalidSizeEmptiesTheGridAndKeepsTheCentreLine)
         CustomForm form;
         form.view->LayOutCustomGrid(rows, columns);
         form.ExpectOffered(0, 0);
-        EXPECT_EQ(form.view->m_centreLine, 3.0);
+        EXPECT_EQ(form.view->Form().m_centreLine, 3.0);
     }
 }
 
 TEST(CustomGrid, DebondDigitsInTheWorkingGridEnableTheirBoxes)
 {
     CustomForm form;
-    form.view->m_grid[0][0] = "0";
-    form.view->m_grid[38][18] = "9";
-    form.view->m_grid[10][2] = "S";
+    FormProbe::Of(*form.view).m_grid[0][0] = "0";
+    FormProbe::Of(*form.view).m_grid[38][18] = "9";
+    FormProbe::Of(*form.view).m_grid[10][2] = "S";
     form.view->Controls().Enable(1050, true);  // group 4: no box is disabled here
 
     form.view->LayOutCustomGrid(0, 0);  // even when the size is invalid
@@ -151,35 +153,35 @@ TEST(CustomGrid, ASizeIsAppliedWhenItsBoxIsLeftAndKeepsTheCodesThatFit)
     form.TypeCell(3, 2, "D");
     form.Enter(1048, "5");  // group 3's length
     form.Enter(ids::kDrapeEndDepth, "20");
-    ASSERT_EQ(form.view->m_strandCount, 5);
+    ASSERT_EQ(form.view->Form().m_strandCount, 5);
     form.ui.Clear();
 
     // Key by key: the box keeps what is typed and the layout stays as it is.
     form.Type(ids::kColumns, "1");
     form.Type(ids::kColumns, "12");
     EXPECT_EQ(form.Text(ids::kColumns), "12");
-    EXPECT_EQ(form.view->m_centreLine, 3.0);
+    EXPECT_EQ(form.view->Form().m_centreLine, 3.0);
     form.ExpectOffered(3, 3);
-    EXPECT_EQ(form.view->m_grid[4][0], "S");
+    EXPECT_EQ(form.view->Form().m_grid[4][0], "S");
 
     form.Finish(ids::kColumns);
     EXPECT_TRUE(form.ui.questions.empty());
     EXPECT_TRUE(form.ui.messages.empty());
-    EXPECT_EQ(form.view->m_columns, 12);
-    EXPECT_EQ(form.view->m_centreLine, 6.5);
+    EXPECT_EQ(form.view->Form().m_columns, 12);
+    EXPECT_EQ(form.view->Form().m_centreLine, 6.5);
     form.ExpectOffered(3, 6);
     // Each code stays in its entry cell, mirrored about the new centre.
-    EXPECT_EQ(form.view->m_grid[0][0], "S");
-    EXPECT_EQ(form.view->m_grid[11][0], "S");
-    EXPECT_EQ(form.view->m_grid[4][0], "");
-    EXPECT_EQ(form.view->m_grid[10][1], "3");
-    EXPECT_EQ(form.view->m_grid[9][2], "D");  // no longer the centre column: twice in the section
-    EXPECT_EQ(form.view->m_strandCount, 6);
+    EXPECT_EQ(form.view->Form().m_grid[0][0], "S");
+    EXPECT_EQ(form.view->Form().m_grid[11][0], "S");
+    EXPECT_EQ(form.view->Form().m_grid[4][0], "");
+    EXPECT_EQ(form.view->Form().m_grid[10][1], "3");
+    EXPECT_EQ(form.view->Form().m_grid[9][2], "D");  // no longer the centre column: twice in the section
+    EXPECT_EQ(form.view->Form().m_strandCount, 6);
     EXPECT_EQ(form.Text(ids::kStrandCount), "6");
-    EXPECT_EQ(form.view->m_drapedCount, 2);
-    EXPECT_EQ(form.view->m_drapeEndDepth, 20.0);
+    EXPECT_EQ(form.view->Form().m_drapedCount, 2);
+    EXPECT_EQ(form.view->Form().m_drapeEndDepth, 20.0);
     EXPECT_TRUE(form.Enabled(ids::kDrapeEndDepth));
-    EXPECT_EQ(form.view->m_debondLength[3], 5.0);
+    EXPECT_EQ(form.view->Form().m_debondLength[3], 5.0);
     EXPECT_TRUE(form.Enabled(1048));
 
     // A size typed but never left is applied before the layout is stored.
@@ -217,7 +219,7 @@ TEST(CustomGrid, ASizeThatRemovesStrandsIsAskedAboutFirst)
         if (c.asks) {
             EXPECT_TRUE(form.view->Working() == before);
             EXPECT_EQ(form.Text(c.box), c.box == ids::kRows ? "3" : "6");
-            EXPECT_EQ(form.view->m_centreLine, 3.5);
+            EXPECT_EQ(form.view->Form().m_centreLine, 3.5);
             EXPECT_FALSE(form.CellEnabled(2, 1)) << "still blocked";
         }
     }
@@ -232,13 +234,13 @@ TEST(CustomGrid, ASizeThatRemovesStrandsIsAskedAboutFirst)
     form.Enter(ids::kRows, "1");
     EXPECT_EQ(form.ui.questions.size(), 1u);
     form.ExpectOffered(1, 3);
-    EXPECT_EQ(form.view->m_grid[1][1], "");
-    EXPECT_EQ(form.view->m_grid[3][1], "");
-    EXPECT_EQ(form.view->m_strandCount, 2);
-    EXPECT_EQ(form.view->m_debondGroupCount[3], 0);
-    EXPECT_EQ(form.view->m_debondLength[3], 0.0);
+    EXPECT_EQ(form.view->Form().m_grid[1][1], "");
+    EXPECT_EQ(form.view->Form().m_grid[3][1], "");
+    EXPECT_EQ(form.view->Form().m_strandCount, 2);
+    EXPECT_EQ(form.view->Form().m_debondGroupCount[3], 0);
+    EXPECT_EQ(form.view->Form().m_debondLength[3], 0.0);
     EXPECT_FALSE(form.Enabled(1048));
-    EXPECT_EQ(form.view->m_drapedCount, 0);
+    EXPECT_EQ(form.view->Form().m_drapedCount, 0);
     EXPECT_FALSE(form.Enabled(ids::kDrapeEndDepth));
 }
 
@@ -262,7 +264,7 @@ TEST(CustomGrid, AnOutOfRangeSizeIsRefusedAndTheGridKept)
     EXPECT_EQ(form.ui.messages, std::vector<std::string>{"Enter an integer between 1 and 9."});
     EXPECT_EQ(form.ui.focus, std::vector<int>{ids::kRows});
     EXPECT_EQ(form.Text(ids::kRows), "10");  // to be corrected
-    EXPECT_EQ(form.view->m_rows, 3);
+    EXPECT_EQ(form.view->Form().m_rows, 3);
     EXPECT_TRUE(form.PatternIntact());
     form.ExpectOffered(3, 3);
 
@@ -272,21 +274,19 @@ TEST(CustomGrid, AnOutOfRangeSizeIsRefusedAndTheGridKept)
     form.ui.Clear();
     form.Enter(ids::kColumns, "29");
     EXPECT_EQ(form.ui.messages, std::vector<std::string>{"Enter an integer between 1 and 28."});
-    EXPECT_EQ(form.view->m_columns, 5);
+    EXPECT_EQ(form.view->Form().m_columns, 5);
     form.ExpectOffered(2, 3);
 }
 
-TEST(CustomGrid, AnUnreadableBoxLeavesTheLayoutAlone)
+TEST(CustomGrid, AnUnreadableSizeLeavesTheLayoutAlone)
 {
     struct Case { int boxToSpoil; std::string spoiled; int boxTyped; std::string typed; std::string message; int focus; };
     const Case cases[] = {
         {ids::kRows, "3", ids::kRows, "", "Enter an integer.", ids::kRows},
         {ids::kRows, "", ids::kRows, "two", "Enter an integer.", ids::kRows},
-        {ids::kBottomCover, "abc", ids::kRows, "4", "Enter a number.", ids::kBottomCover},
-        {ids::kBottomCover, "abc", ids::kColumns, "7", "Enter a number.", ids::kBottomCover},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.boxToSpoil);
+        SCOPED_TRACE(c.typed);
         CustomForm form;
         form.FillPattern();
         {
@@ -296,9 +296,27 @@ TEST(CustomGrid, AnUnreadableBoxLeavesTheLayoutAlone)
         form.Enter(c.boxTyped, c.typed);
         EXPECT_EQ(form.ui.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(form.ui.focus, std::vector<int>{c.focus});
-        EXPECT_EQ(std::make_pair(form.view->m_rows, form.view->m_columns), std::make_pair(3, 5));
+        EXPECT_EQ(std::make_pair(form.view->Form().m_rows, form.view->Form().m_columns), std::make_pair(3, 5));
         EXPECT_TRUE(form.PatternIntact());
         form.ExpectOffered(3, 3);
+    }
+}
+
+// The size box is read alone: another box that cannot be read stops no grid size, and keeps its text.
+TEST(CustomGrid, AnUnreadableBoxElsewhereLetsTheSizeApply)
+{
+    for (int box : {ids::kRows, ids::kColumns}) {
+        SCOPED_TRACE(box);
+        CustomForm form;
+        form.FillPattern();
+        form.Enter(ids::kBottomCover, "abc");
+        form.Enter(box, box == ids::kRows ? "4" : "7");
+        EXPECT_TRUE(form.ui.messages.empty());
+        EXPECT_EQ(std::make_pair(form.view->Form().m_rows, form.view->Form().m_columns),
+                  box == ids::kRows ? std::make_pair(4, 5) : std::make_pair(3, 7));
+        EXPECT_EQ(form.Text(ids::GridCellId(1, 0)), "S");
+        EXPECT_EQ(form.Text(ids::GridCellId(2, 1)), "3");
+        EXPECT_EQ(form.Text(ids::kBottomCover), "abc");
     }
 }
 
@@ -316,8 +334,8 @@ TEST(CustomGrid, FileNewOnACustomLayoutLaysOutTheResetSize)
     EXPECT_EQ(form.view->refreshes, 1);
     EXPECT_EQ(form.doc->m_sideCover, 3.0);
     EXPECT_FALSE(form.doc->IsModified());
-    EXPECT_EQ(form.view->Cell(1, 0), "");
-    EXPECT_EQ(form.view->m_drapeEndDepth, 0.0);
+    EXPECT_EQ(form.view->Form().Cell(1, 0), "");
+    EXPECT_EQ(form.view->Form().m_drapeEndDepth, 0.0);
     form.ExpectOffered(1, 1);  // the reset document's 1 row by 1 column
 }
 
@@ -328,17 +346,17 @@ TEST(CustomGrid, FileNewTestsTheFormsBeamTypeBeforeTheReset)
     custom.FillPattern();
     custom.doc->m_beamType = 2;
     custom.view->OnFileNew();
-    EXPECT_EQ(custom.view->Cell(1, 0), "");
+    EXPECT_EQ(custom.view->Form().Cell(1, 0), "");
     custom.ExpectOffered(1, 1);
 
     // A girder on the form: only the document is reset; the form keeps its cells and layout.
     CustomForm girder;
     girder.FillPattern();
-    girder.view->m_beamType = 2;
+    FormProbe::Of(*girder.view).m_beamType = 2;
     girder.doc->m_beamType = 99;
     girder.view->OnFileNew();
     EXPECT_EQ(girder.view->refreshes, 1);
     EXPECT_EQ(girder.doc->m_grid[1][1], "");
-    EXPECT_EQ(girder.view->Cell(1, 0), "S");
+    EXPECT_EQ(girder.view->Form().Cell(1, 0), "S");
     girder.ExpectOffered(3, 3);
 }

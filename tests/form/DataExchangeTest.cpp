@@ -26,45 +26,34 @@ std::vector<Bound> ExchangeOrder()
 {
     std::vector<Bound> order;
     for (int k = 0; k < CTendraView::kCells; ++k)
-        order.push_back({ids::GridCellId(k % 9 + 1, k / 9), Kind::Cell, [k](const CTendraView& v) { return v.FormCell(k); }});
-    const auto number = [&order](int id, double CTendraView::*m) {
-        order.push_back({id, Kind::Double, [m](const CTendraView& v) { return fw::FormatShortest(v.*m); }});
+        order.push_back({ids::GridCellId(k % 9 + 1, k / 9), Kind::Cell, [k](const CTendraView& v) { return v.Form().FormCell(k); }});
+    const auto number = [&order](int id, double FormState::*m) {
+        order.push_back({id, Kind::Double, [m](const CTendraView& v) { return fw::FormatShortest(v.Form().*m); }});
     };
-    const auto integer = [&order](int id, int CTendraView::*m) {
-        order.push_back({id, Kind::Integer, [m](const CTendraView& v) { return std::to_string(v.*m); }});
+    const auto integer = [&order](int id, int FormState::*m) {
+        order.push_back({id, Kind::Integer, [m](const CTendraView& v) { return std::to_string(v.Form().*m); }});
     };
-    const auto text = [&order](int id, std::string CTendraView::*m) {
-        order.push_back({id, Kind::Text, [m](const CTendraView& v) { return v.*m; }});
+    const auto text = [&order](int id, std::string FormState::*m) {
+        order.push_back({id, Kind::Text, [m](const CTendraView& v) { return v.Form().*m; }});
     };
-    number(1062, &CTendraView::m_bottomCover);
-    number(1056, &CTendraView::m_sideCover);
-    number(1060, &CTendraView::m_vertSpacing);
-    integer(1058, &CTendraView::m_strandCount);
-    number(1007, &CTendraView::m_holdDownDistance);
-    number(1009, &CTendraView::m_drapeEndDepth);
-    number(1011, &CTendraView::m_drapeEndSpacing);
+    number(1062, &FormState::m_bottomCover);
+    number(1056, &FormState::m_sideCover);
+    number(1060, &FormState::m_vertSpacing);
+    integer(1058, &FormState::m_strandCount);
+    number(1007, &FormState::m_holdDownDistance);
+    number(1009, &FormState::m_drapeEndDepth);
+    number(1011, &FormState::m_drapeEndSpacing);
     for (int g = 0; g < 10; ++g)
         order.push_back({kDebondBox[g], Kind::Double,
-                         [g](const CTendraView& v) { return fw::FormatShortest(v.m_debondLength[g]); }});
-    number(1013, &CTendraView::m_beamLength);
-    number(1026, &CTendraView::m_bearingDistance);
-    order.push_back({1118, Kind::Radio, [](const CTendraView& v) { return std::to_string(v.m_strandType); }});
-    text(1028, &CTendraView::m_beamTypeName);
-    number(1064, &CTendraView::m_beamHeight);
-    text(1262, &CTendraView::m_lblBeamLength);
-    text(1264, &CTendraView::m_lblBearingDistance);
-    text(1260, &CTendraView::m_lblDebondLength);
-    text(1066, &CTendraView::m_lblDrapeEndDepth);
-    text(1068, &CTendraView::m_lblDrapeEndSpacing);
-    text(1074, &CTendraView::m_lblHoldDown);
-    text(1149, &CTendraView::m_lblBeamHeight);
-    text(1151, &CTendraView::m_lblBottomCover);
-    text(1174, &CTendraView::m_lblSideCover);
-    text(1257, &CTendraView::m_lblVertSpacing);
-    integer(1032, &CTendraView::m_columns);
-    integer(1030, &CTendraView::m_rows);
-    number(1370, &CTendraView::m_horzSpacing);
-    text(1368, &CTendraView::m_lblHorzSpacing);
+                         [g](const CTendraView& v) { return fw::FormatShortest(v.Form().m_debondLength[g]); }});
+    number(1013, &FormState::m_beamLength);
+    number(1026, &FormState::m_bearingDistance);
+    order.push_back({1118, Kind::Radio, [](const CTendraView& v) { return std::to_string(v.Form().m_strandType); }});
+    text(1028, &FormState::m_beamTypeName);
+    number(1064, &FormState::m_beamHeight);
+    integer(1032, &FormState::m_columns);
+    integer(1030, &FormState::m_rows);
+    number(1370, &FormState::m_horzSpacing);
     return order;
 }
 
@@ -122,8 +111,8 @@ TEST(DataExchange, ReadingFillsEveryMemberInOrder)
     Put(form, order[CTendraView::kCells], " 7.5\t");
     form.Controls().SetCheck(1129, false);
     ASSERT_TRUE(form.view->UpdateData(true));
-    EXPECT_EQ(form.view->m_bottomCover, 7.5);
-    EXPECT_EQ(form.view->m_strandType, -1);
+    EXPECT_EQ(form.view->Form().m_bottomCover, 7.5);
+    EXPECT_EQ(form.view->Form().m_strandType, -1);
 }
 
 TEST(DataExchange, FirstFailureStopsTheReadWithItsMessageAndFocus)
@@ -176,18 +165,17 @@ TEST(DataExchange, ShowingWritesEveryMemberWithoutRunningHandlers)
     std::vector<int> handled;
     form.Controls().SetChangeHandler([&handled](int id) { handled.push_back(id); });
     CTendraView& v = *form.view;
-    v.Cell(1, 0) = "S";
-    v.Cell(9, 20) = "x";
-    v.m_bottomCover = 76.0;
-    v.m_sideCover = 1.25;
-    v.m_vertSpacing = 0.1 + 0.2;
-    v.m_debondLength[7] = 12.5;
-    v.m_strandCount = -3;
-    v.m_strandType = 7;
-    v.m_beamTypeName = "Custom 1";
-    v.m_lblHorzSpacing = "Horz. Strand Spacing (in)";
-    v.m_rows = 0;       // out of range: shown without complaint
-    v.m_columns = 29;
+    FormProbe::Of(v).Cell(1, 0) = "S";
+    FormProbe::Of(v).Cell(9, 20) = "x";
+    FormProbe::Of(v).m_bottomCover = 76.0;
+    FormProbe::Of(v).m_sideCover = 1.25;
+    FormProbe::Of(v).m_vertSpacing = 0.1 + 0.2;
+    FormProbe::Of(v).m_debondLength[7] = 12.5;
+    FormProbe::Of(v).m_strandCount = -3;
+    FormProbe::Of(v).m_strandType = 7;
+    FormProbe::Of(v).m_beamTypeName = "Custom 1";
+    FormProbe::Of(v).m_rows = 0;       // out of range: shown without complaint
+    FormProbe::Of(v).m_columns = 29;
 
     ASSERT_TRUE(v.UpdateData(false));
     const fw::ControlModel& c = form.Controls();
@@ -202,7 +190,6 @@ TEST(DataExchange, ShowingWritesEveryMemberWithoutRunningHandlers)
     EXPECT_EQ(c.GetText(1035), "12.5");
     EXPECT_EQ(c.GetText(1058), "-3");
     EXPECT_EQ(c.GetText(1028), "Custom 1");
-    EXPECT_EQ(c.GetText(1368), "Horz. Strand Spacing (in)");
     EXPECT_EQ(c.GetText(1030), "0");
     EXPECT_EQ(c.GetText(1032), "29");
     for (int radio : ids::kStrandTypeRadios)
@@ -210,7 +197,7 @@ TEST(DataExchange, ShowingWritesEveryMemberWithoutRunningHandlers)
     EXPECT_TRUE(form.ui.messages.empty());
     EXPECT_TRUE(handled.empty());
 
-    v.m_strandType = -1;
+    FormProbe::Of(v).m_strandType = -1;
     v.UpdateData(false);
     for (int radio : ids::kStrandTypeRadios)
         EXPECT_FALSE(c.IsChecked(radio)) << radio;
@@ -227,7 +214,7 @@ TEST(DataExchange, AHandlerThatReadsTheFormIsNotReenteredByIt)
     int runs = 0;
     form.Controls().SetChangeHandler([&](int) {
         ++runs;
-        form.view->m_beamTypeName = "shown by the handler";
+        FormProbe::Of(*form.view).m_beamTypeName = "shown by the handler";
         form.view->UpdateData(false);  // changes edit texts, which must not call back
         form.view->UpdateData(true);
     });

@@ -245,10 +245,10 @@ TEST(EndToEnd, TheBundledFinishedLayoutRestoresAndWritesEveryFile)
     CTendraView view(doc);
     view.OnInitialUpdate();
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(view.m_strandCount, 34);
-    EXPECT_EQ(view.Cell(1, 0), "3");
-    EXPECT_EQ(view.Cell(1, 10), "3") << "the mirror cell";
-    EXPECT_EQ(view.m_drapeEndDepth, 8.0) << "shown in inches";
+    EXPECT_EQ(view.Form().m_strandCount, 34);
+    EXPECT_EQ(view.Form().Cell(1, 0), "3");
+    EXPECT_EQ(view.Form().Cell(1, 10), "3") << "the mirror cell";
+    EXPECT_EQ(view.Form().m_drapeEndDepth, 8.0) << "shown in inches";
 
     EXPECT_EQ(view.OnContinue(), CTendraView::ContinueResult::Completed);
     EXPECT_TRUE(ui.messages.empty());

@@ -117,12 +117,12 @@ TEST(GridTemplates, EveryBeamCodeGetsItsCellsNameHeightAndSize)
             BareForm form;
             CTendraView& v = *form.view;
             form.doc->m_beamHeight = kDocumentHeight;
-            v.m_metric = metric;
-            v.m_beamTypeName = "before";
-            v.m_beamHeight = 42.0;
-            v.m_rows = 5;
-            v.m_columns = 11;
-            v.m_centreLine = 99.5;
+            FormProbe::Of(v).m_metric = metric;
+            FormProbe::Of(v).m_beamTypeName = "before";
+            FormProbe::Of(v).m_beamHeight = 42.0;
+            FormProbe::Of(v).m_rows = 5;
+            FormProbe::Of(v).m_columns = 11;
+            FormProbe::Of(v).m_centreLine = 99.5;
 
             v.ApplyGridTemplate(code);
 
@@ -137,15 +137,15 @@ TEST(GridTemplates, EveryBeamCodeGetsItsCellsNameHeightAndSize)
                 }
             if (!expected) {
                 EXPECT_FALSE(form::FindBeamType(code).has_value());
-                EXPECT_EQ(v.m_beamTypeName, "before");
-                EXPECT_EQ(v.m_beamHeight, 42.0);
-                EXPECT_EQ(std::make_tuple(v.m_rows, v.m_columns, v.m_centreLine), std::make_tuple(5, 11, 99.5));
+                EXPECT_EQ(v.Form().m_beamTypeName, "before");
+                EXPECT_EQ(v.Form().m_beamHeight, 42.0);
+                EXPECT_EQ(std::make_tuple(v.Form().m_rows, v.Form().m_columns, v.Form().m_centreLine), std::make_tuple(5, 11, 99.5));
                 continue;
             }
-            EXPECT_EQ(v.m_beamTypeName, expected->name);
-            EXPECT_DOUBLE_EQ(v.m_beamHeight, metric ? expected->metric : expected->us);
+            EXPECT_EQ(v.Form().m_beamTypeName, expected->name);
+            EXPECT_DOUBLE_EQ(v.Form().m_beamHeight, metric ? expected->metric : expected->us);
             const form::GridSize size = expected->size.value_or(form::GridSize{5, 11, 99.5});
-            EXPECT_EQ(std::make_tuple(v.m_rows, v.m_columns, v.m_centreLine),
+            EXPECT_EQ(std::make_tuple(v.Form().m_rows, v.Form().m_columns, v.Form().m_centreLine),
                       std::make_tuple(size.rows, size.columns, size.centreLine));
         }
     }
@@ -165,8 +165,8 @@ TEST(GridTemplates, TypeIIOpensItsEntryAndMirrorCells)
     // Rows 1-2 columns 0-3, row 3 columns 1-3, row 4 columns 2-3, rows 5-6 column 3: 15 cells.
     EXPECT_EQ(entry, 15);
     EXPECT_EQ(mirror, 9);
-    EXPECT_EQ(form.view->m_beamTypeName, "TypeII");
-    EXPECT_EQ(form.view->m_beamHeight, 3.0);
+    EXPECT_EQ(form.view->Form().m_beamTypeName, "TypeII");
+    EXPECT_EQ(form.view->Form().m_beamHeight, 3.0);
     EXPECT_TRUE(form.Shown(6, 3));
     EXPECT_FALSE(form.Shown(7, 3));
     EXPECT_FALSE(form.Shown(5, 4));  // the top rows have only the centre column
@@ -186,8 +186,8 @@ TEST(GridTemplates, TypeVAndTypeVIShareTheirCells)
     // Twelve columns, no centre column: row 8 is one entry cell and its mirror.
     EXPECT_TRUE(typeV.Shown(8, 5) && typeV.Enabled(8, 5));
     EXPECT_TRUE(typeV.Shown(8, 6) && !typeV.Enabled(8, 6));
-    EXPECT_NE(typeV.view->m_beamTypeName, typeVI.view->m_beamTypeName);
-    EXPECT_NE(typeV.view->m_beamHeight, typeVI.view->m_beamHeight);
+    EXPECT_NE(typeV.view->Form().m_beamTypeName, typeVI.view->Form().m_beamTypeName);
+    EXPECT_NE(typeV.view->Form().m_beamHeight, typeVI.view->Form().m_beamHeight);
 }
 
 TEST(GridTemplates, WideSlabMirrorColumnsStayShownUnderTheNextLayoutButLoseTheirCodes)
@@ -195,7 +195,7 @@ TEST(GridTemplates, WideSlabMirrorColumnsStayShownUnderTheNextLayoutButLoseTheir
     BareForm form;
     CTendraView& v = *form.view;
     v.ApplyGridTemplate(87);  // KSB 12x57: 21 columns
-    v.Cell(1, 19) = "S";
+    FormProbe::Of(v).Cell(1, 19) = "S";
     v.ApplyGridTemplate(0);   // Type II resets columns 0 to 17 only
     for (int row = 1; row <= 2; ++row) {
         for (int column = 18; column <= 20; ++column) {
@@ -207,8 +207,8 @@ TEST(GridTemplates, WideSlabMirrorColumnsStayShownUnderTheNextLayoutButLoseTheir
             EXPECT_TRUE(form.Enabled(row, column)) << row << "," << column;
         }
     }
-    EXPECT_EQ(v.Cell(1, 19), "");  // no strand of the old layout stays behind
-    EXPECT_EQ(v.m_centreLine, 10.5);  // a girder leaves the slab's centre line
+    EXPECT_EQ(v.Form().Cell(1, 19), "");  // no strand of the old layout stays behind
+    EXPECT_EQ(v.Form().m_centreLine, 10.5);  // a girder leaves the slab's centre line
 }
 
 TEST(GridTemplates, DoubleTeeAndUBeamAddToWhatWasShownWithoutClearing)
@@ -219,8 +219,8 @@ TEST(GridTemplates, DoubleTeeAndUBeamAddToWhatWasShownWithoutClearing)
         CTendraView& v = *form.view;
         v.ApplyGridTemplate(2);  // Type IV
         form.view->Controls().Enable(ids::GridCellId(1, 0), false);  // e.g. a blocked position
-        v.Cell(2, 1) = "S";
-        v.m_grid[30][4] = "S";
+        FormProbe::Of(v).Cell(2, 1) = "S";
+        FormProbe::Of(v).m_grid[30][4] = "S";
 
         v.ApplyGridTemplate(code);
         EXPECT_TRUE(form.Shown(1, 10));     // Type IV mirror cell, still shown and disabled
@@ -233,8 +233,8 @@ TEST(GridTemplates, DoubleTeeAndUBeamAddToWhatWasShownWithoutClearing)
                 }
         EXPECT_TRUE(form.Shown(6, 0));
         EXPECT_FALSE(form.Enabled(1, 0));   // nothing is enabled
-        EXPECT_EQ(v.Cell(2, 1), "S");
-        EXPECT_EQ(v.m_grid[30][4], "S");
+        EXPECT_EQ(v.Form().Cell(2, 1), "S");
+        EXPECT_EQ(v.Form().m_grid[30][4], "S");
     }
 }
 
@@ -244,24 +244,24 @@ TEST(GridTemplates, ResetGridEmptiesTheWholeLayoutButKeepsGroupCounts)
     CTendraView& v = *form.view;
     v.ApplyGridTemplate(98);  // KSB 18x60
     for (int column = 0; column <= 20; ++column)
-        v.Cell(1, column) = "3";
-    v.m_grid[39][19] = "D";
-    v.m_debondLength.fill(4.5);
-    v.m_debondGroupCount[3] = 21;
-    v.m_filledCount = 21;
-    v.m_drapedCount = 2;
+        FormProbe::Of(v).Cell(1, column) = "3";
+    FormProbe::Of(v).m_grid[39][19] = "D";
+    FormProbe::Of(v).m_debondLength.fill(4.5);
+    FormProbe::Of(v).m_debondGroupCount[3] = 21;
+    FormProbe::Of(v).m_filledCount = 21;
+    FormProbe::Of(v).m_drapedCount = 2;
     v.SetDrapeEnabled(true);
-    v.m_drapeEndDepth = 30.0;
-    v.m_drapeEndSpacing = 2.0;
-    v.m_holdDownDistance = 40.0;
+    FormProbe::Of(v).m_drapeEndDepth = 30.0;
+    FormProbe::Of(v).m_drapeEndSpacing = 2.0;
+    FormProbe::Of(v).m_holdDownDistance = 40.0;
     v.RefreshDebondBoxes();
     form.view->Controls().Show(ids::kUBeamNote, true);
     v.UpdateData(false);
 
     v.ResetGrid();
 
-    EXPECT_EQ(v.m_grid[39][19], "");
-    EXPECT_EQ(v.m_debondLength[3], 0.0);
+    EXPECT_EQ(v.Form().m_grid[39][19], "");
+    EXPECT_EQ(v.Form().m_debondLength[3], 0.0);
     EXPECT_FALSE(form.view->Controls().IsShown(ids::kUBeamNote));
     for (int box : ids::kDebondLengthBoxes)
         EXPECT_FALSE(form.view->Controls().IsEnabled(box)) << box;
@@ -269,19 +269,19 @@ TEST(GridTemplates, ResetGridEmptiesTheWholeLayoutButKeepsGroupCounts)
         EXPECT_FALSE(form.view->Controls().IsEnabled(box)) << box;
         EXPECT_EQ(form.view->Controls().GetText(box), "0") << box;
     }
-    EXPECT_EQ(std::make_tuple(v.m_drapeEndDepth, v.m_drapeEndSpacing, v.m_holdDownDistance), std::make_tuple(0.0, 0.0, 0.0));
-    EXPECT_FALSE(v.m_drapeEnabled);
-    EXPECT_EQ(std::make_pair(v.m_filledCount, v.m_drapedCount), std::make_pair(0, 0));
-    EXPECT_EQ(v.m_debondGroupCount[3], 21);
+    EXPECT_EQ(std::make_tuple(v.Form().m_drapeEndDepth, v.Form().m_drapeEndSpacing, v.Form().m_holdDownDistance), std::make_tuple(0.0, 0.0, 0.0));
+    EXPECT_FALSE(v.Form().m_drapeEnabled);
+    EXPECT_EQ(std::make_pair(v.Form().m_filledCount, v.Form().m_drapedCount), std::make_pair(0, 0));
+    EXPECT_EQ(v.Form().m_debondGroupCount[3], 21);
     for (int column = 0; column <= 17; ++column) {
-        EXPECT_EQ(v.Cell(1, column), "") << column;
+        EXPECT_EQ(v.Form().Cell(1, column), "") << column;
         EXPECT_EQ(form.view->Controls().GetText(ids::GridCellId(1, column)), "") << column;
         EXPECT_FALSE(form.Shown(1, column)) << column;
         EXPECT_TRUE(form.Enabled(1, column)) << column;
     }
     // The wide slabs' mirror cells too: no strand of the old layout stays behind.
     for (int column = 18; column <= 20; ++column) {
-        EXPECT_EQ(v.Cell(1, column), "") << column;
+        EXPECT_EQ(v.Form().Cell(1, column), "") << column;
         EXPECT_TRUE(form.Shown(1, column)) << column;
         EXPECT_FALSE(form.Enabled(1, column)) << column;
     }
@@ -290,7 +290,7 @@ TEST(GridTemplates, ResetGridEmptiesTheWholeLayoutButKeepsGroupCounts)
     v.RefreshDebondBoxes();
     EXPECT_TRUE(form.view->Controls().IsEnabled(1048));
     EXPECT_FALSE(form.view->Controls().IsEnabled(1039));
-    EXPECT_EQ(v.m_debondLength[3], 0.0);
+    EXPECT_EQ(v.Form().m_debondLength[3], 0.0);
 }
 
 TEST(GridTemplates, EnableAllStrandsGivesBlockedPositionsBack)
@@ -298,25 +298,25 @@ TEST(GridTemplates, EnableAllStrandsGivesBlockedPositionsBack)
     BareForm form;
     CTendraView& v = *form.view;
     v.ApplyGridTemplate(87);
-    v.Cell(1, 0) = "X";
-    v.Cell(2, 3) = "x";
-    v.Cell(1, 1) = "S";
-    v.Cell(1, 19) = "X";  // a mirror column: the whole grid is given back
-    v.m_grid[39][19] = "x";
-    v.m_grid[5][5] = "D";
-    v.m_grid[6][6] = "XX";
+    FormProbe::Of(v).Cell(1, 0) = "X";
+    FormProbe::Of(v).Cell(2, 3) = "x";
+    FormProbe::Of(v).Cell(1, 1) = "S";
+    FormProbe::Of(v).Cell(1, 19) = "X";  // a mirror column: the whole grid is given back
+    FormProbe::Of(v).m_grid[39][19] = "x";
+    FormProbe::Of(v).m_grid[5][5] = "D";
+    FormProbe::Of(v).m_grid[6][6] = "XX";
     v.UpdateData(false);
 
     v.EnableAllStrands();
 
-    EXPECT_EQ(v.Cell(1, 0), "");
-    EXPECT_EQ(v.Cell(2, 3), "");
-    EXPECT_EQ(v.Cell(1, 1), "S");
-    EXPECT_EQ(v.Cell(1, 19), "");
+    EXPECT_EQ(v.Form().Cell(1, 0), "");
+    EXPECT_EQ(v.Form().Cell(2, 3), "");
+    EXPECT_EQ(v.Form().Cell(1, 1), "S");
+    EXPECT_EQ(v.Form().Cell(1, 19), "");
     EXPECT_EQ(form.view->Controls().GetText(ids::GridCellId(1, 0)), "");
-    EXPECT_EQ(v.m_grid[39][19], "");
-    EXPECT_EQ(v.m_grid[5][5], "D");
-    EXPECT_EQ(v.m_grid[6][6], "XX");
+    EXPECT_EQ(v.Form().m_grid[39][19], "");
+    EXPECT_EQ(v.Form().m_grid[5][5], "D");
+    EXPECT_EQ(v.Form().m_grid[6][6], "XX");
     for (int row = 1; row <= 9; ++row) {
         for (int column = 0; column <= 17; ++column) {
             EXPECT_TRUE(form.Enabled(row, column)) << row << "," << column;
@@ -331,23 +331,23 @@ TEST(GridTemplates, DrapeAndDebondBoxesFollowTheirSwitches)
     BareForm form;
     CTendraView& v = *form.view;
     const fw::ControlModel& c = form.view->Controls();
-    v.m_drapeEndDepth = 24.0;
+    FormProbe::Of(v).m_drapeEndDepth = 24.0;
     v.SetDrapeEnabled(true);
-    EXPECT_TRUE(v.m_drapeEnabled);
+    EXPECT_TRUE(v.Form().m_drapeEnabled);
     EXPECT_TRUE(c.IsEnabled(1007) && c.IsEnabled(1009) && c.IsEnabled(1011));
-    EXPECT_EQ(v.m_drapeEndDepth, 24.0);
+    EXPECT_EQ(v.Form().m_drapeEndDepth, 24.0);
 
     v.UpdateData(false);
     v.SetDrapeEnabled(false);
-    EXPECT_FALSE(v.m_drapeEnabled);
+    EXPECT_FALSE(v.Form().m_drapeEnabled);
     EXPECT_FALSE(c.IsEnabled(1007) || c.IsEnabled(1009) || c.IsEnabled(1011));
-    EXPECT_EQ(v.m_drapeEndDepth, 0.0);
+    EXPECT_EQ(v.Form().m_drapeEndDepth, 0.0);
     EXPECT_EQ(c.GetText(1009), "0");
 
-    v.m_debondLength.fill(6.0);
-    v.m_debondGroupCount[9] = -1;  // zero or below counts as unused
+    FormProbe::Of(v).m_debondLength.fill(6.0);
+    FormProbe::Of(v).m_debondGroupCount[9] = -1;  // zero or below counts as unused
     v.RefreshDebondBoxes();
     EXPECT_FALSE(c.IsEnabled(1037));
-    EXPECT_EQ(v.m_debondLength[9], 0.0);
-    EXPECT_EQ(v.m_debondLength[7], 0.0);
+    EXPECT_EQ(v.Form().m_debondLength[9], 0.0);
+    EXPECT_EQ(v.Form().m_debondLength[7], 0.0);
 }

@@ -34,7 +34,7 @@ std::vector<Note> TypeBlock(FormFixture& f, const form::CellBlock& block, int to
             if (code.size() > 1)
                 continue;  // a box takes one character; the paste refuses such a code outright
             const bool onForm = row >= 1 && row <= 9 && column >= 0 && column <= 20;
-            if (onForm && f.view->Cell(row, column) == code)
+            if (onForm && f.view->Form().Cell(row, column) == code)
                 continue;
             if (!onForm || column >= 14 || !f.view->CellTakesCode(row, column)) {
                 if (!code.empty())
@@ -62,7 +62,7 @@ std::vector<Note> Notes(const std::vector<form::PasteNote>& notes)
 void ExpectSameForm(const FormFixture& a, const FormFixture& b)
 {
     EXPECT_TRUE(static_cast<const Layout&>(a.view->Working()) == b.view->Working());
-    EXPECT_EQ(a.view->m_drapeEnabled, b.view->m_drapeEnabled);
+    EXPECT_EQ(a.view->Form().m_drapeEnabled, b.view->Form().m_drapeEnabled);
     for (int id : a.view->Controls().Ids()) {
         EXPECT_EQ(a.Text(id), b.Text(id)) << id;
         EXPECT_EQ(a.Enabled(id), b.Enabled(id)) << id;
@@ -136,10 +136,11 @@ TEST(PasteCells, APasteEqualsTypingTheSameCodesInTypingOrder)
                     text += (field ? "\t" : "") + line[field];
                 text += "\r\n";
             }
-            const auto result = form::PasteCellBlock(pasted.view->Working(), pasted.view->m_centreLine,
+            const FormValues before = ValuesOf(pasted.view->Form());
+            const auto result = form::PasteCellBlock(FormProbe::Of(*pasted.view), pasted.view->Form().m_centreLine,
                                                      form::ParseCellText(text), topRow, leftColumn,
                                                      [&](int row, int column) { return pasted.view->CellTakesCode(row, column); });
-            pasted.view->ApplyRuleEffects(result.effects);
+            pasted.view->ApplyRuleEffects(result.effects, before);
             std::vector<Note> pastedNotes;
             for (const Note& note : Notes(result.notes))
                 if (std::get<2>(note).size() <= 1)
@@ -184,9 +185,9 @@ TEST(PasteCells, RefusedCodesAreToldInOneMessageByReason)
                                     "These codes were pasted with a warning:\n\n"
                                     "Warning n: \nUsing debonded strands at this location is not allowed\n"
                                     "    row 1, column 7: \"3\"");
-    EXPECT_EQ(f.view->Cell(2, 1), "S");
-    EXPECT_EQ(f.view->Cell(1, 6), "3");
-    EXPECT_EQ(f.view->Cell(2, 0), "");
+    EXPECT_EQ(f.view->Form().Cell(2, 1), "S");
+    EXPECT_EQ(f.view->Form().Cell(1, 6), "3");
+    EXPECT_EQ(f.view->Form().Cell(2, 0), "");
 }
 
 TEST(PasteCells, DeleteClearsABlockThroughTheRules)
@@ -200,11 +201,11 @@ TEST(PasteCells, DeleteClearsABlockThroughTheRules)
     f.view->ClearCells({1, 9, 0, 20});
     for (int row = 1; row <= 9; ++row)
         for (int column = 0; column <= 20; ++column)
-            EXPECT_EQ(f.view->Cell(row, column), "") << row << "," << column;
-    EXPECT_EQ(f.view->m_strandCount, 0);
-    EXPECT_EQ(f.view->m_debondLength[4], 0.0);
+            EXPECT_EQ(f.view->Form().Cell(row, column), "") << row << "," << column;
+    EXPECT_EQ(f.view->Form().m_strandCount, 0);
+    EXPECT_EQ(f.view->Form().m_debondLength[4], 0.0);
     EXPECT_FALSE(f.Enabled(kDebondBox[4]));
-    EXPECT_EQ(f.view->m_drapeEndDepth, 0.0);
+    EXPECT_EQ(f.view->Form().m_drapeEndDepth, 0.0);
     EXPECT_FALSE(f.Enabled(kDrapeBoxes[1]));
     EXPECT_TRUE(f.ui.messages.empty());
 }

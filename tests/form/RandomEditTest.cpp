@@ -114,7 +114,7 @@ private:
         int drapedWeight = 0;
         bool anyDraped = false;
         for (const Cell& cell : m_entries) {
-            const std::string& code = v.Cell(cell.row, cell.column);
+            const std::string& code = v.Form().Cell(cell.row, cell.column);
             ASSERT_EQ(m_form.CellText(cell.row, cell.column), code);
             if (DigitOf(code) >= 0)
                 ++groups[static_cast<std::size_t>(DigitOf(code))];
@@ -137,30 +137,30 @@ private:
                 // none may stand below a straight or debonded strand.
                 ASSERT_FALSE(m_family.code >= 60 && IsLetter(code, 'D'));
                 if (mirror >= 0) {
-                    ASSERT_EQ(v.Cell(cell.row, mirror), code) << "mirror of row " << cell.row << ", column " << cell.column;
+                    ASSERT_EQ(v.Form().Cell(cell.row, mirror), code) << "mirror of row " << cell.row << ", column " << cell.column;
                 }
                 if (IsLetter(code, 'D')) {
                     for (int row = cell.row + 1; row <= 9; ++row) {
-                        ASSERT_TRUE(v.Cell(row, cell.column).empty() || IsLetter(v.Cell(row, cell.column), 'D'));
+                        ASSERT_TRUE(v.Form().Cell(row, cell.column).empty() || IsLetter(v.Form().Cell(row, cell.column), 'D'));
                     }
                 }
             }
         }
 
-        ASSERT_EQ(v.m_strandCount, strands);
+        ASSERT_EQ(v.Form().m_strandCount, strands);
         ASSERT_EQ(m_form.Text(ids::kStrandCount), std::to_string(strands));
         for (std::size_t g = 0; g < groups.size(); ++g) {
-            ASSERT_EQ(v.m_debondGroupCount[g], groups[g]) << "group " << g;
+            ASSERT_EQ(v.Form().m_debondGroupCount[g], groups[g]) << "group " << g;
             ASSERT_EQ(m_form.Enabled(kDebondBox[g]), groups[g] > 0) << "group " << g;
         }
         if (CustomStyle()) {
-            ASSERT_EQ(v.m_drapedCount, drapedWeight);
-            ASSERT_EQ(v.m_drapeEnabled, drapedWeight > 0);
+            ASSERT_EQ(v.Form().m_drapedCount, drapedWeight);
+            ASSERT_EQ(v.Form().m_drapeEnabled, drapedWeight > 0);
         } else {
-            ASSERT_EQ(v.m_drapedCount, 0);
-            ASSERT_EQ(v.m_drapeEnabled, anyDraped);
+            ASSERT_EQ(v.Form().m_drapedCount, 0);
+            ASSERT_EQ(v.Form().m_drapeEnabled, anyDraped);
         }
-        ASSERT_EQ(m_form.Enabled(ids::kDrapeEndDepth), v.m_drapeEnabled);
+        ASSERT_EQ(m_form.Enabled(ids::kDrapeEndDepth), v.Form().m_drapeEnabled);
     }
 
     Family m_family;

@@ -18,6 +18,7 @@
 #include "support/RunFiles.h"
 #include "support/TempFolder.h"
 
+#include "document/BeamTypes.h"
 #include "document/TendraDoc.h"
 #include "form/TendraView.h"
 #include "framework/Files.h"
@@ -48,15 +49,12 @@ struct Script {
 
 std::vector<Script> AllScripts()
 {
+    // Every built-in beam type of the catalogue, then the custom grid.
     std::vector<int> codes;
-    for (int code = 0; code <= 8; ++code)
-        codes.push_back(code);
-    for (int code = 10; code <= 18; ++code)
-        codes.push_back(code);
-    for (int code : {30, 50, 51, 52})
-        codes.push_back(code);
-    for (int code = 60; code <= 99; ++code)
-        codes.push_back(code);
+    for (const BeamKind& kind : kBeamKinds)
+        for (int code = kind.firstCode; code <= kind.lastCode; ++code)
+            codes.push_back(code);
+    codes.push_back(kCustomGridType);
     std::vector<Script> scripts;
     for (int code : codes)
         for (const char* units : {"e", "m"})
@@ -305,36 +303,36 @@ private:
         const CTendraView& v = View();
         for (int column = 0; column < CTendraDoc::kFormColumns; ++column)
             for (int row = 1; row <= CTendraDoc::kFormRows; ++row)
-                out.Put("cell" + std::to_string(row) + "." + std::to_string(column), v.Cell(row, column));
-        out.Put("bottomCover", v.m_bottomCover);
-        out.Put("sideCover", v.m_sideCover);
-        out.Put("vertSpacing", v.m_vertSpacing);
-        out.Put("strandCount", v.m_strandCount);
-        out.Put("holdDown", v.m_holdDownDistance);
-        out.Put("drapeEndDepth", v.m_drapeEndDepth);
-        out.Put("drapeEndSpacing", v.m_drapeEndSpacing);
-        out.Put("debond", v.m_debondLength);
-        out.Put("beamLength", v.m_beamLength);
-        out.Put("bearing", v.m_bearingDistance);
-        out.Put("strandType", v.m_strandType);
-        out.Put("beamTypeName", v.m_beamTypeName);
-        out.Put("beamHeight", v.m_beamHeight);
-        for (const std::string* label : {&v.m_lblBeamLength, &v.m_lblBearingDistance, &v.m_lblDebondLength,
-                                         &v.m_lblDrapeEndDepth, &v.m_lblDrapeEndSpacing, &v.m_lblHoldDown,
-                                         &v.m_lblBeamHeight, &v.m_lblBottomCover, &v.m_lblSideCover,
-                                         &v.m_lblVertSpacing, &v.m_lblHorzSpacing})
-            out.Put("label", *label);
-        out.Put("columns", v.m_columns);
-        out.Put("rows", v.m_rows);
-        out.Put("horzSpacing", v.m_horzSpacing);
-        out.Put("beamType", v.m_beamType);
-        out.Put("filled", v.m_filledCount);
-        out.Put("draped", v.m_drapedCount);
-        out.Put("carried", v.m_archiveSpare);  // labels as recorded
-        out.Put("groups", v.m_debondGroupCount);
-        out.Put("drapeEnabled", v.m_drapeEnabled);
-        out.Put("metric", v.m_metric);
-        out.Put("centreLine", v.m_centreLine);
+                out.Put("cell" + std::to_string(row) + "." + std::to_string(column), v.Form().Cell(row, column));
+        out.Put("bottomCover", v.Form().m_bottomCover);
+        out.Put("sideCover", v.Form().m_sideCover);
+        out.Put("vertSpacing", v.Form().m_vertSpacing);
+        out.Put("strandCount", v.Form().m_strandCount);
+        out.Put("holdDown", v.Form().m_holdDownDistance);
+        out.Put("drapeEndDepth", v.Form().m_drapeEndDepth);
+        out.Put("drapeEndSpacing", v.Form().m_drapeEndSpacing);
+        out.Put("debond", v.Form().m_debondLength);
+        out.Put("beamLength", v.Form().m_beamLength);
+        out.Put("bearing", v.Form().m_bearingDistance);
+        out.Put("strandType", v.Form().m_strandType);
+        out.Put("beamTypeName", v.Form().m_beamTypeName);
+        out.Put("beamHeight", v.Form().m_beamHeight);
+        // The unit labels, as the form shows them.
+        for (int label : {ids::kLblBeamLength, ids::kLblBearingDistance, ids::kLblDebondLength, ids::kLblDrapeEndDepth,
+                          ids::kLblDrapeEndSpacing, ids::kLblHoldDown, ids::kLblBeamHeight, ids::kLblBottomCover,
+                          ids::kLblSideCover, ids::kLblVertSpacing, ids::kLblHorzSpacing})
+            out.Put("label", controls.GetText(label));
+        out.Put("columns", v.Form().m_columns);
+        out.Put("rows", v.Form().m_rows);
+        out.Put("horzSpacing", v.Form().m_horzSpacing);
+        out.Put("beamType", v.Form().m_beamType);
+        out.Put("filled", v.Form().m_filledCount);
+        out.Put("draped", v.Form().m_drapedCount);
+        out.Put("carried", v.Form().m_archiveSpare);  // labels as recorded
+        out.Put("groups", v.Form().m_debondGroupCount);
+        out.Put("drapeEnabled", v.Form().m_drapeEnabled);
+        out.Put("metric", v.Form().m_metric);
+        out.Put("centreLine", v.Form().m_centreLine);
 
         // The layout as it stands: the grid the result files would read if the form were stored now.
         const Layout::Grid& grid = v.Working().m_grid;

@@ -59,7 +59,7 @@ TEST(Refresh, LabelsAndStrandTypeCaptionsFollowTheUnitCode)
     for (const Case c : {Case{"e", false}, Case{"E", false}, Case{"m", true}, Case{"", true}, Case{"x", true}}) {
         SCOPED_TRACE(std::string("units '") + c.units + "'");
         FormFixture f(ShortBeam(2, c.units));
-        EXPECT_EQ(f.view->m_metric, c.metric);
+        EXPECT_EQ(f.view->Form().m_metric, c.metric);
         for (const Texts& label : kLabelTexts)
             EXPECT_EQ(f.Text(label.id), c.metric ? label.metric : label.us) << label.id;
         for (const Texts& caption : kCaptions)
@@ -76,13 +76,13 @@ TEST(Refresh, DrapeEndDepthIsShownInInchesForUsUnits)
     us.doc->m_drapeEndSpacing = 3.0;
     us.doc->m_holdDownDistance = 20.0;
     us.doc->UpdateAllViews(nullptr);
-    EXPECT_EQ(us.view->m_drapeEndDepth, 30.0);
+    EXPECT_EQ(us.view->Form().m_drapeEndDepth, 30.0);
     EXPECT_EQ(us.Text(1009), "30");
     EXPECT_EQ(us.Text(1011), "3");
     EXPECT_EQ(us.Text(1007), "20");
     for (int id : kDrapeBoxes)
         EXPECT_TRUE(us.Enabled(id)) << id;
-    EXPECT_TRUE(us.view->m_drapeEnabled);
+    EXPECT_TRUE(us.view->Form().m_drapeEnabled);
     EXPECT_EQ(us.doc->m_drapeEndDepth, 2.5);  // the document keeps feet
 
     FormFixture metric(ShortBeam(2, "m"));
@@ -117,7 +117,7 @@ TEST(Refresh, DebondBoxesFollowTheGroupCountsAndTheInitialUpdateTheGrid)
     f.doc->FormCell(9 * 1 + 0) = "3";  // column 1, row 1
     f.doc->UpdateAllViews(nullptr);
     EXPECT_FALSE(f.Enabled(kDebondBox[3]));
-    EXPECT_EQ(f.view->m_debondLength[3], 0.0);
+    EXPECT_EQ(f.view->Form().m_debondLength[3], 0.0);
     EXPECT_EQ(f.Text(kDebondBox[3]), "0");
     EXPECT_TRUE(f.Enabled(kDebondBox[5]));
     EXPECT_EQ(f.Text(kDebondBox[5]), "9");
@@ -125,7 +125,7 @@ TEST(Refresh, DebondBoxesFollowTheGroupCountsAndTheInitialUpdateTheGrid)
     // The initial update enables the box again because the digit occurs in the grid.
     f.view->OnInitialUpdate();
     EXPECT_TRUE(f.Enabled(kDebondBox[3]));
-    EXPECT_EQ(f.view->m_debondLength[3], 0.0);
+    EXPECT_EQ(f.view->Form().m_debondLength[3], 0.0);
     EXPECT_FALSE(f.Enabled(kDebondBox[4]));
 }
 
@@ -152,7 +152,7 @@ TEST(Refresh, HiddenComboSelectsTheBeamTypeBelowNine)
     for (const Case c : {Case{0, 0}, Case{2, 2}, Case{8, 8}, Case{9, -1}, Case{60, -1}, Case{99, -1}}) {
         SCOPED_TRACE(c.code);
         FormFixture f(ShortBeam(c.code, "e"));
-        EXPECT_EQ(f.view->m_beamType, c.code);
+        EXPECT_EQ(f.view->Form().m_beamType, c.code);
         EXPECT_EQ(f.view->Controls().GetCurSel(1002), c.selection);
     }
 }
@@ -184,7 +184,7 @@ TEST(Refresh, CopiesTheStoredLayoutIntoTheWorkingOneWholeGridIncluded)
     doc.UpdateAllViews(nullptr);
 
     const CTendraView& v = *f.view;
-    EXPECT_TRUE(v.m_grid == doc.m_grid);
+    EXPECT_TRUE(v.Form().m_grid == doc.m_grid);
     EXPECT_EQ(f.CellText(1, 0), "D");
     EXPECT_EQ(f.CellText(9, 20), "4");
     EXPECT_EQ(f.Text(ids::kBeamTypeName), "My beam");
@@ -201,11 +201,11 @@ TEST(Refresh, CopiesTheStoredLayoutIntoTheWorkingOneWholeGridIncluded)
     EXPECT_TRUE(f.view->Controls().IsChecked(1131));
     EXPECT_EQ(f.Text(ids::kRows), "2");
     EXPECT_EQ(f.Text(ids::kColumns), "3");
-    EXPECT_EQ(v.m_filledCount, 5);
-    EXPECT_EQ(v.m_drapedCount, 2);
-    EXPECT_EQ(v.m_archiveSpare, 17);
-    EXPECT_EQ(v.m_debondGroupCount[4], 1);
-    EXPECT_EQ(v.m_centreLine, 2.0);
+    EXPECT_EQ(v.Form().m_filledCount, 5);
+    EXPECT_EQ(v.Form().m_drapedCount, 2);
+    EXPECT_EQ(v.Form().m_archiveSpare, 17);
+    EXPECT_EQ(v.Form().m_debondGroupCount[4], 1);
+    EXPECT_EQ(v.Form().m_centreLine, 2.0);
 }
 
 TEST(Refresh, UsBearingDistanceIsShownInInches)
@@ -242,7 +242,7 @@ TEST(Refresh, ABeamTypeWithoutTemplateKeepsNameAndHeightButTakesTheRest)
     f.doc->m_bottomCover = 2.25;
     f.doc->FormCell(0) = "S";
     f.doc->UpdateAllViews(nullptr);
-    EXPECT_EQ(f.view->m_beamType, 9);
+    EXPECT_EQ(f.view->Form().m_beamType, 9);
     EXPECT_EQ(f.Text(ids::kBeamTypeName), "TypeIV");
     EXPECT_EQ(f.Text(ids::kBeamHeight), "4.5");
     EXPECT_EQ(f.Text(ids::kBottomCover), "2.25");

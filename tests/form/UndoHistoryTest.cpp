@@ -22,31 +22,31 @@ constexpr int kBottomCoverBox = 1062;
 constexpr int kRowsBox = 1030;
 constexpr int kColumnsBox = 1032;
 
-// All the form shows and holds: the working layout, the members the boxes show, and every
-// control's text, shown and enabled state.
-struct FormState {
-    Layout layout;
-    double beamLength = 0.0;
-    double bearingDistance = 0.0;
-    bool drapeEnabled = false;
-    std::vector<std::tuple<int, std::string, bool, bool>> controls;
-    bool operator==(const FormState&) const = default;
+// All the form shows and holds: its whole state (the working layout and the settings beside it)
+// and every control's text, shown, enabled and check state and selection.
+struct KeptForm {
+    FormState form;
+    std::vector<std::tuple<int, std::string, bool, bool, bool, int>> controls;
+    bool operator==(const KeptForm&) const = default;
 };
 
-FormState Capture(const CTendraView& view)
+KeptForm Capture(const CTendraView& view)
 {
-    FormState state{view.Working(), view.m_beamLength, view.m_bearingDistance, view.m_drapeEnabled, {}};
+    KeptForm state{view.Form(), {}};
     const fw::ControlModel& model = view.Controls();
     for (int id : model.Ids())
-        state.controls.emplace_back(id, model.GetText(id), model.IsShown(id), model.IsEnabled(id));
+        state.controls.emplace_back(id, model.GetText(id), model.IsShown(id), model.IsEnabled(id), model.IsChecked(id),
+                                    model.GetCurSel(id));
     return state;
 }
 
 // Where two states differ first, for the failure message.
-std::string FirstDifference(const FormState& a, const FormState& b)
+std::string FirstDifference(const KeptForm& a, const KeptForm& b)
 {
-    if (!(a.layout == b.layout))
+    if (!(a.form.Working() == b.form.Working()))
         return "the working layout";
+    if (!(a.form.Settings() == b.form.Settings()))
+        return "the form's settings";
     for (std::size_t i = 0; i < a.controls.size() && i < b.controls.size(); ++i)
         if (a.controls[i] != b.controls[i])
             return "control " + std::to_string(std::get<0>(a.controls[i])) + " ('" + std::get<1>(a.controls[i]) +
@@ -132,7 +132,7 @@ TEST(UndoHistory, RandomEditScriptsUndoToTheFirstStateAndRedoToTheLast)
                 f.TypeInto(kColumnsBox, "9");
                 f.view->History().Reset();
             }
-            std::vector<FormState> seen = {Capture(*f.view)};
+            std::vector<KeptForm> seen = {Capture(*f.view)};
             for (int step = 0; step < kSteps; ++step) {
                 RandomAction(f, random, script.custom);
                 seen.push_back(Capture(*f.view));
@@ -143,7 +143,7 @@ TEST(UndoHistory, RandomEditScriptsUndoToTheFirstStateAndRedoToTheLast)
             for (int step = 0; step < kSteps; ++step) {
                 if (!Undo(f))
                     break;
-                const FormState now = Capture(*f.view);
+                const KeptForm now = Capture(*f.view);
                 std::size_t found = at;
                 while (found > 0 && !(seen[found] == now))
                     --found;
@@ -151,13 +151,13 @@ TEST(UndoHistory, RandomEditScriptsUndoToTheFirstStateAndRedoToTheLast)
                 at = found;
             }
             EXPECT_FALSE(f.view->History().CanUndo());
-            const FormState first = Capture(*f.view);
+            const KeptForm first = Capture(*f.view);
             ASSERT_EQ(first, seen.front()) << FirstDifference(first, seen.front());
 
             for (int step = 0; step < kSteps; ++step)
                 Redo(f);
             EXPECT_FALSE(f.view->History().CanRedo());
-            const FormState last = Capture(*f.view);
+            const KeptForm last = Capture(*f.view);
             ASSERT_EQ(last, seen.back()) << FirstDifference(last, seen.back());
             EXPECT_TRUE(f.ui.messages.empty()) << "a restore ran a rule: " << f.ui.messages.front();
         }
@@ -240,28 +240,28 @@ TEST(UndoHistory, UndoBringsBackWhatTheRulesZeroed)
     f.Type(7, 5, "D");
     f.TypeInto(kDrapeEndDepthBox, "8");
     f.Type(1, 0, "S");  // the rule reads the form: both numbers reach the members
-    ASSERT_EQ(f.view->m_debondLength[3], 10.0);
-    ASSERT_EQ(f.view->m_drapeEndDepth, 8.0);
-    const FormState before = Capture(*f.view);
+    ASSERT_EQ(f.view->Form().m_debondLength[3], 10.0);
+    ASSERT_EQ(f.view->Form().m_drapeEndDepth, 8.0);
+    const KeptForm before = Capture(*f.view);
 
     // Clearing the last cell of the group releases it; clearing the draped strand turns the drape
     // boxes off and zeroes them.
     f.Type(1, 1, "");
-    ASSERT_EQ(f.view->m_debondLength[3], 0.0);
+    ASSERT_EQ(f.view->Form().m_debondLength[3], 0.0);
     ASSERT_FALSE(f.Enabled(ids::kDebondLengthBoxes[3]));
     f.Type(7, 5, "");
-    ASSERT_EQ(f.view->m_drapeEndDepth, 0.0);
-    ASSERT_FALSE(f.view->m_drapeEnabled);
+    ASSERT_EQ(f.view->Form().m_drapeEndDepth, 0.0);
+    ASSERT_FALSE(f.view->Form().m_drapeEnabled);
 
     ASSERT_TRUE(Undo(f));
     ASSERT_TRUE(Undo(f));
     EXPECT_EQ(Capture(*f.view), before) << FirstDifference(Capture(*f.view), before);
-    EXPECT_EQ(f.view->m_debondLength[3], 10.0);
-    EXPECT_EQ(f.view->m_debondGroupCount[3], 1);
+    EXPECT_EQ(f.view->Form().m_debondLength[3], 10.0);
+    EXPECT_EQ(f.view->Form().m_debondGroupCount[3], 1);
     EXPECT_EQ(f.Text(ids::kDebondLengthBoxes[3]), "10");
     EXPECT_TRUE(f.Enabled(ids::kDebondLengthBoxes[3]));
-    EXPECT_EQ(f.view->m_drapeEndDepth, 8.0);
-    EXPECT_TRUE(f.view->m_drapeEnabled);
+    EXPECT_EQ(f.view->Form().m_drapeEndDepth, 8.0);
+    EXPECT_TRUE(f.view->Form().m_drapeEnabled);
     EXPECT_TRUE(f.Enabled(kDrapeEndDepthBox));
     EXPECT_TRUE(f.ui.messages.empty());
 }
@@ -271,7 +271,7 @@ TEST(UndoHistory, AStepScopeMakesOneNamedStepOfManyEditsAndNoneOfNothing)
     FormFixture f(Beam(2, "e"));
     int notices = 0;
     f.view->Changes().Listen([&] { ++notices; });
-    const FormState before = Capture(*f.view);
+    const KeptForm before = Capture(*f.view);
     {
         form::UndoStep paste(*f.view, "Paste");
         {
@@ -285,7 +285,7 @@ TEST(UndoHistory, AStepScopeMakesOneNamedStepOfManyEditsAndNoneOfNothing)
     }
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(f.view->History().UndoText(), "Undo Paste");
-    const FormState after = Capture(*f.view);
+    const KeptForm after = Capture(*f.view);
 
     {
         form::UndoStep nothing(*f.view, "Paste");
@@ -313,6 +313,19 @@ TEST(UndoHistory, KeepsTheLastHundredSteps)
     EXPECT_EQ(undone, static_cast<int>(form::UndoHistory::kDepth));
     EXPECT_EQ(f.CellText(1, 0), "");  // the state after the thirtieth edit
     EXPECT_TRUE(f.doc->IsModified());  // the saved state was dropped
+}
+
+// A step keeps what it changed, not a copy of the form: a full history of typed codes stays small.
+TEST(UndoHistory, AFullHistoryOfTypedCodesStaysSmall)
+{
+    FormFixture f(Beam(2, "e"));
+    f.view->History().Reset();
+    const std::size_t start = f.view->History().MemoryBytes();
+    for (std::size_t edit = 0; edit < form::UndoHistory::kDepth; ++edit)
+        f.Type(1, 0, edit % 2 == 0 ? "S" : "3");
+    const std::size_t full = f.view->History().MemoryBytes();
+    EXPECT_LE(full - start, form::UndoHistory::kDepth * 2048) << "bytes per typed code: " << (full - start) / 100;
+    EXPECT_LE(full, 200u * 1024u);
 }
 
 // A grid size is one step with the keys that typed it; after its undo the same size lays the grid

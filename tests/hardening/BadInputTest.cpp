@@ -409,7 +409,7 @@ TEST(BadLayoutFiles, ArchivesCutAtEveryItem)
             for (int column = 0; column < 14; ++column) {
                 if (!program.view->Controls().IsShown(ids::GridCellId(row, column)))
                     continue;
-                const std::string shown = program.view->Cell(row, column);
+                const std::string shown = program.view->Form().Cell(row, column);
                 const std::string written = section.substr(static_cast<std::size_t>((row - 1) * 86 + column * 3), 3);
                 if (shown.empty())
                     EXPECT_EQ(written, "12 ") << "row " << row << " column " << column;

@@ -102,10 +102,10 @@ TEST(SectionModelTest, ElevationHoldsWhatDistanceDatWouldHoldFromTheFormsWorking
     form.Type(3, 5, "D");
     form.Type(4, 5, "D");
     // Not stored yet: the form holds the end depth in inches.
-    form.view->m_drapeEndDepth = 6.0;
-    form.view->m_drapeEndSpacing = 2.0;
-    form.view->m_holdDownDistance = 20.0;
-    form.view->m_debondLength[3] = 8.0;
+    FormProbe::Of(*form.view).m_drapeEndDepth = 6.0;
+    FormProbe::Of(*form.view).m_drapeEndSpacing = 2.0;
+    FormProbe::Of(*form.view).m_holdDownDistance = 20.0;
+    FormProbe::Of(*form.view).m_debondLength[3] = 8.0;
 
     const section::Elevation elevation = section::BuildElevation(section::SectionInputFromForm(*form.view));
     EXPECT_TRUE(elevation.draped);

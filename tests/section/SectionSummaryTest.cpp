@@ -43,7 +43,7 @@ TEST(SectionSummaryTest, GirderCountsAreaAndCentroidWithDrapedStrandsAtTheirEndD
     form.Type(1, 0, "S");
     form.Type(1, 1, "2");
     form.Type(2, 3, "D");
-    form.view->m_drapeEndDepth = 30.0;  // inches on the form: 2.5 ft below the top, 6 in above the bottom
+    FormProbe::Of(*form.view).m_drapeEndDepth = 30.0;  // inches on the form: 2.5 ft below the top, 6 in above the bottom
 
     const section::SectionInput input = section::SectionInputFromForm(*form.view);
     const section::SectionSummary s = section::Summarise(input, section::BuildGeometry(input));
@@ -68,8 +68,8 @@ TEST(SectionSummaryTest, CustomMetricGridWithOutlineGivesSectionPropertiesAndEcc
     form.TypeInto(ids::kColumns, "3");
     form.Type(1, 0, "S");  // two strands, 76 mm up
     form.Type(2, 1, "D");  // one, 126 mm up at midspan
-    form.view->m_strandType = 6;          // 0.6 in strands: 140 mm2
-    form.view->m_drapeEndDepth = 0.9;     // metres below the top: 100 mm up at the end
+    FormProbe::Of(*form.view).m_strandType = 6;          // 0.6 in strands: 140 mm2
+    FormProbe::Of(*form.view).m_drapeEndDepth = 0.9;     // metres below the top: 100 mm up at the end
 
     const section::SectionInput input = section::SectionInputFromForm(*form.view);
     const section::SectionSummary s = section::Summarise(input, section::BuildGeometry(input));

@@ -4,6 +4,7 @@
 // start-up are cleared, so a test sees only what its own actions show.
 #include "document/TendraDoc.h"
 #include "form/TendraView.h"
+#include "support/FormProbe.h"
 #include "support/RecordingUi.h"
 #include "support/TempFolder.h"
 
