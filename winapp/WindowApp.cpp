@@ -138,7 +138,7 @@ private:
             // The panel follows every change: it shows what the form shows.
             const section::SectionInput& input = m_picture->Input();
             ExportSectionPicture(m_ui, m_picture->Fonts(), input, m_picture->CheckSettings(),
-                                 section::SheetTitle(input.beamType, m_session->View().m_beamTypeName,
+                                 section::SheetTitle(input.beamType, m_session->View().Form().m_beamTypeName,
                                                      m_session->Document().GetTitle()));
         } else if (id == ids::kViewCheckSettings && m_picture) {
             if (const auto chosen = AskCheckSettings(m_frame->Window(), m_picture->CheckSettings(), m_picture->Input().usUnits)) {
