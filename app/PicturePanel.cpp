@@ -86,7 +86,19 @@ void PicturePanel::Refresh(const CTendraView& view)
         unread += (unread.isEmpty() ? QString() : QStringLiteral("; ")) + FromLatin1(box);
     m_unread->setText(QStringLiteral("Not a number, drawn with its last number: ") + unread);
     m_unread->setVisible(!unread.isEmpty());
-    const section::SectionInput& input = m_picture->Input();
+    Show(m_picture->Input());
+}
+
+void PicturePanel::ShowProposal(const CTendraView& view, const Layout& proposed, std::vector<std::pair<int, int>> marked)
+{
+    section::SectionInput input = section::SectionInputFromForm(view, proposed);
+    input.marked = std::move(marked);
+    m_picture->SetSection(std::move(input));
+    Show(m_picture->Input());
+}
+
+void PicturePanel::Show(const section::SectionInput& input)
+{
     m_elevation->SetElevation(section::BuildElevation(input), input.usUnits);
 
     m_summary->SetTable(section::SummaryTable(m_picture->Summary()));

@@ -26,6 +26,9 @@ public:
     // Redraws everything from what the form shows (its working layout with each box as it
     // stands) and the document's stations and outline.
     void Refresh(const CTendraView& view);
+    // Shows `proposed` (a layout offered to the engineer, not yet taken) with `marked` strands
+    // ringed, until the next Refresh.
+    void ShowProposal(const CTendraView& view, const Layout& proposed, std::vector<std::pair<int, int>> marked);
     // Receives the entry cell (form row 1..9, column 0..20) of a clicked strand position.
     void SetCellClick(std::function<void(int row, int column)> handler);
     // Wide: the numbers and checks beside the pictures instead of under them.
@@ -46,6 +49,7 @@ public:
 
 private:
     void FitDetails();
+    void Show(const section::SectionInput& input);
 
     QBoxLayout* m_layout;
     QScrollArea* m_details;

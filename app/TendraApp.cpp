@@ -4,6 +4,7 @@
 #include "app/DialogWidgets.h"
 #include "app/FormWindow.h"
 #include "app/GridEditing.h"
+#include "app/IntentBoxes.h"
 #include "app/MainFrm.h"
 #include "app/ChecksSettings.h"
 #include "app/PictureDock.h"
@@ -42,6 +43,7 @@ CTendraApp::~CTendraApp()
     m_ui.SetDialogFolder(nullptr, nullptr);
     m_form = nullptr;
     m_picture = nullptr;
+    m_intent = nullptr;
     m_frame.reset();  // the form stops observing the view before the session goes
 }
 
@@ -75,6 +77,7 @@ bool CTendraApp::InitInstance(const std::string& programFolder, const std::optio
     m_form->AddWidgetHook([this](int, QWidget* widget) { m_frame->SendUndoKeysFrom(widget); });
     m_gridEditing = QtChild<GridEditing>(*m_form, m_session->View(), m_form);
     m_picture = QtChild<PictureDock>(*m_frame, *m_form, m_session->View(), m_ui);
+    m_intent = QtChild<IntentBoxes>(*m_form, m_session->View(), *m_picture->Panel());
     AddChecksMenu(*m_frame, *m_picture, m_ui, m_settings);
     m_frame->KeepLayoutIn(m_settings);  // as last closed, or fitted to the screen
     m_ui.SetWindow(m_frame.get());
@@ -132,7 +135,9 @@ void CTendraApp::ShowEditCommands()
 
 void CTendraApp::OnCommand(int id)
 {
-    if (section::IsBlockCommand(id)) {
+    if (m_intent && m_intent->OnCommand(id)) {
+        // Only the focus moves: the box's button does the work.
+    } else if (section::IsBlockCommand(id)) {
         if (m_gridEditing)
             m_gridEditing->Command(id);
     } else if (!m_session->OnCommand(id) && id == ids::kAppAbout) {

@@ -17,6 +17,7 @@
 class CMainFrame;
 class FormWindow;
 class GridEditing;
+class IntentBoxes;
 class PictureDock;
 class QSettings;
 
@@ -43,6 +44,7 @@ public:
     FormWindow* Form() const { return m_form; }
     PictureDock* Picture() const { return m_picture; }
     GridEditing* Grid() const { return m_gridEditing; }
+    IntentBoxes* Intent() const { return m_intent; }
     shell::Session& Session() { return *m_session; }
 
     // The window program for a parsed command line: its exit code.
@@ -66,6 +68,7 @@ private:
     FormWindow* m_form = nullptr;  // owned by the frame
     PictureDock* m_picture = nullptr;  // the section picture beside the form; owned by the frame
     GridEditing* m_gridEditing = nullptr;  // selection and block edits of the grid; owned by the form
+    IntentBoxes* m_intent = nullptr;       // the fill and debonding boxes beside the grid; owned by the form
     std::optional<unsigned> m_shownRecentRevision;  // the recent-file list as the menu shows it
     unsigned m_storedRecentRevision = 0;            // ... and as the settings hold it
 };

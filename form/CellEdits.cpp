@@ -91,3 +91,23 @@ void CTendraView::ClearCells(const form::CellRange& range, bool cut)
         return form::ClearCellRange(WorkingLayout(), m_centreLine, range, takesCode);
     });
 }
+
+bool CTendraView::FillByCount(form::FillCount count)
+{
+    bool filled = false;
+    ApplyBlockEdit("Fill", [&](const form::CellTakesCode& takesCode) {
+        form::FillResult result = form::FillByCount(WorkingLayout(), m_centreLine, count, takesCode);
+        filled = result.filled;
+        if (!filled)
+            result.paste.effects.messages.push_back({form::RuleMessage::Kind::Refusal, result.refusal});
+        return std::move(result.paste);
+    });
+    return filled;
+}
+
+void CTendraView::TakeDebonding(const form::DebondCodes& codes)
+{
+    ApplyBlockEdit("Debonding", [&](const form::CellTakesCode& takesCode) {
+        return form::ApplyDebondCodes(WorkingLayout(), m_centreLine, codes, takesCode);
+    });
+}

@@ -70,6 +70,17 @@ PasteResult PasteCellBlock(Layout& layout, double centreLine, const CellBlock& b
     return paste.Take();
 }
 
+PasteResult PasteCellCodes(Layout& layout, double centreLine, std::vector<CellEdit> codes, const CellTakesCode& takesCode)
+{
+    std::stable_sort(codes.begin(), codes.end(), [](const CellEdit& a, const CellEdit& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
+    Paste paste(layout, centreLine, takesCode);
+    for (const CellEdit& edit : codes)
+        paste.Put(edit.row, edit.column, edit.code);
+    return paste.Take();
+}
+
 PasteResult ClearCellRange(Layout& layout, double centreLine, const CellRange& range, const CellTakesCode& takesCode)
 {
     Paste paste(layout, centreLine, takesCode);

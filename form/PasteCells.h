@@ -38,6 +38,9 @@ using CellTakesCode = std::function<bool(int row, int column)>;
 // Pastes `block` (rows top to bottom) with its top-left field at (topRow, leftColumn).
 PasteResult PasteCellBlock(Layout& layout, double centreLine, const CellBlock& block, int topRow, int leftColumn,
                            const CellTakesCode& takesCode);
+// Types the codes of chosen cells, in typing order whatever their order in `codes`; every other
+// cell is left to the rules (a mirror image follows its entry cell).
+PasteResult PasteCellCodes(Layout& layout, double centreLine, std::vector<CellEdit> codes, const CellTakesCode& takesCode);
 // Clears every cell of `range` the engineer could type into; cells that take no code are skipped.
 PasteResult ClearCellRange(Layout& layout, double centreLine, const CellRange& range, const CellTakesCode& takesCode);
 

@@ -21,6 +21,8 @@
 #include "form/CellRules.h"
 #include "form/CellSelection.h"
 #include "form/ChangeNotice.h"
+#include "form/DebondCodes.h"
+#include "form/FillByCount.h"
 #include "form/FormBoxes.h"
 #include "form/FormState.h"
 #include "form/UndoHistory.h"
@@ -130,6 +132,14 @@ public:
     void ClearCells(const form::CellRange& range, bool cut = false);
     // A cell the engineer can type into now: shown and enabled.
     bool CellTakesCode(int row, int column) const;
+
+    // --- laying out by intent ---
+    // Fills the grid with `count` strands in the beam type's fill order (form/FillByCount.h), as
+    // one undo step; a count that does not fit is refused with a message and changes nothing.
+    bool FillByCount(form::FillCount count);
+    // Takes a debonding into the layout: its codes typed through the rules and its lengths into
+    // the groups' boxes, as one undo step.
+    void TakeDebonding(const form::DebondCodes& codes);
 
     // --- validation, transfer, commands ---
     bool ValidateInputs();

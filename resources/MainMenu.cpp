@@ -1,6 +1,7 @@
 #include "resources/MainMenu.h"
 
 #include "resources/ControlIds.h"
+#include "resources/IntentBoxes.h"
 
 namespace res {
 namespace {
@@ -29,6 +30,9 @@ constexpr MenuItem kEditItems[] = {
     {ids::kEditClear, "&Delete\tDel"},
     {0, ""},
     {ids::kEditSelectAll, "Select &All\tCtrl+A"},
+    {0, ""},
+    {kEditFillByCount, "&Fill by Count"},
+    {kEditFindDebonding, "Find a &Debonding"},
 };
 
 constexpr MenuItem kViewItems[] = {

@@ -65,8 +65,7 @@ CheckContext::CheckContext(const SectionInput& in, const CheckSettings& set)
         // A group of length 0 debonds nothing: its strands are bonded for every rule, the summary
         // and shield.dat alike.
         if (strand.kind < CTendraDoc::kStraightKind) {
-            const double length = input.debondLength[static_cast<std::size_t>(strand.kind)];
-            strand.debonded = length > 0.0;
+            strand.debonded = DebondsAs(strand.kind);
             if (!strand.debonded && std::find(zeroLengthGroups.begin(), zeroLengthGroups.end(), strand.kind)
                                         == zeroLengthGroups.end())
                 zeroLengthGroups.push_back(strand.kind);
@@ -93,6 +92,11 @@ CheckContext::CheckContext(const SectionInput& in, const CheckSettings& set)
         bottomFlange = BottomFlangeOf(geometry.outline);
         webs = WebsOf(geometry.outline);
     }
+}
+
+bool CheckContext::DebondsAs(int kind) const
+{
+    return kind >= 0 && kind < CTendraDoc::kStraightKind && input.debondLength[static_cast<std::size_t>(kind)] > 0.0;
 }
 
 std::string CheckContext::Length(double value) const

@@ -52,6 +52,10 @@ struct CheckContext {
 
     CheckContext(const SectionInput& input, const CheckSettings& settings);
 
+    // Whether a strand of `kind` is debonded: it belongs to a debond group whose length is more
+    // than 0 (a group of length 0 debonds nothing).
+    bool DebondsAs(int kind) const;
+
     std::string Length(double value) const;   // ft or m, "12.50 ft"
     std::string Section(double value) const;  // in or mm, "1.25 in"
     double InSectionUnits(double inches) const { return input.usUnits ? inches : inches * kMillimetresPerInch; }

@@ -194,24 +194,37 @@ std::vector<std::string> Symmetric(const DebondRule&, const CheckContext& c)
 
 std::vector<std::string> Alternating(const DebondRule&, const CheckContext& c)
 {
+    const auto debonded = std::count_if(c.strands.begin(), c.strands.end(), [](const CheckStrand& s) { return s.Debonded(); });
+    if (debonded < 2)
+        return {};
     // Neighbours are the next strands along a line (a row, or a column), empty positions skipped.
-    // Each map is keyed (line, place along it).
-    using Lines = std::map<std::pair<int, int>, const CheckStrand*>;
-    Lines byRow;
-    Lines byColumn;
+    // Each line's strands in order: (line, place along it). Sorted lists, not maps: the search for
+    // a debonding asks this rule thousands of times.
+    struct Place {
+        int line;
+        int along;
+        const CheckStrand* strand;
+        bool operator<(const Place& o) const { return line != o.line ? line < o.line : along < o.along; }
+    };
+    std::vector<Place> byRow;
+    std::vector<Place> byColumn;
+    byRow.reserve(c.strands.size());
+    byColumn.reserve(c.strands.size());
     for (const CheckStrand& s : c.strands) {
-        byRow[{s.row, s.column}] = &s;
-        byColumn[{s.column, s.row}] = &s;
+        byRow.push_back({s.row, s.column, &s});
+        byColumn.push_back({s.column, s.row, &s});
     }
+    std::sort(byRow.begin(), byRow.end());
+    std::sort(byColumn.begin(), byColumn.end());
     std::vector<std::string> findings;
-    const auto neighbours = [&](const Lines& lines, const char* line, const char* how, const char* places) {
-        for (auto it = lines.begin(); it != lines.end(); ++it) {
-            const auto next = std::next(it);
-            if (next != lines.end() && next->first.first == it->first.first && it->second->Debonded()
-                && next->second->Debonded())
-                findings.push_back(std::string(line) + " " + std::to_string(it->first.first + 1) + ": debonded strands "
-                                   + how + " in " + places + " " + std::to_string(it->first.second + 1) + " and "
-                                   + std::to_string(next->first.second + 1));
+    const auto neighbours = [&](const std::vector<Place>& lines, const char* line, const char* how, const char* places) {
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const Place& it = lines[i];
+            const Place& next = lines[i + 1];
+            if (next.line == it.line && it.strand->Debonded() && next.strand->Debonded())
+                findings.push_back(std::string(line) + " " + std::to_string(it.line + 1) + ": debonded strands " + how
+                                   + " in " + places + " " + std::to_string(it.along + 1) + " and "
+                                   + std::to_string(next.along + 1));
         }
     };
     neighbours(byRow, "Row", "side by side", "columns");
@@ -277,21 +290,23 @@ std::vector<std::string> WebBonded(const DebondRule& rule, const CheckContext& c
 // The leftmost and rightmost strand of each row among `strands`, when debonded.
 std::vector<std::string> OuterOf(const std::vector<const CheckStrand*>& strands, const std::string& of)
 {
-    std::map<int, std::pair<const CheckStrand*, const CheckStrand*>> ends;  // row -> leftmost, rightmost
+    // By row from the bottom: the leftmost and the rightmost strand (an array, not a map: the
+    // search for a debonding asks this rule thousands of times).
+    std::array<std::pair<const CheckStrand*, const CheckStrand*>, CTendraDoc::kGridRows> ends{};
     for (const CheckStrand* s : strands) {
-        auto [it, fresh] = ends.try_emplace(s->row, s, s);
-        if (!fresh) {
-            if (s->column < it->second.first->column)
-                it->second.first = s;
-            if (s->column > it->second.second->column)
-                it->second.second = s;
-        }
+        auto& [left, right] = ends[static_cast<std::size_t>(s->row)];
+        if (!left || s->column < left->column)
+            left = s;
+        if (!right || s->column > right->column)
+            right = s;
     }
     std::vector<std::string> findings;
-    for (const auto& [row, pair] : ends) {
-        std::vector<const CheckStrand*> outer{pair.first};
-        if (pair.second != pair.first)
-            outer.push_back(pair.second);
+    for (const auto& [left, right] : ends) {
+        if (!left)
+            continue;
+        std::vector<const CheckStrand*> outer{left};
+        if (right != left)
+            outer.push_back(right);
         for (const CheckStrand* s : outer)
             if (s->Debonded())
                 findings.push_back(Where(*s) + ": outermost strand of the row" + of + " debonded (group "

@@ -8,7 +8,7 @@ namespace section {
 Rgba ColourOf(Role role)
 {
     // By Role, in the enumeration's order.
-    static constexpr std::array<Rgba, 22> kPalette{{
+    static constexpr std::array<Rgba, 23> kPalette{{
         {0, 0, 0, 0},             // None
         {255, 255, 255, 255},     // Ground
         {0xe8, 0xec, 0xf0, 255},  // Concrete
@@ -25,8 +25,9 @@ Rgba ColourOf(Role role)
         {255, 255, 255, 230},     // Plate
         {0xb7, 0x1c, 0x1c, 255},  // Breach
         {0x6e, 0x77, 0x80, 255},  // Muted
+        {0xd3, 0x2f, 0x2f, 255},  // Proposal
     }};
-    static_assert(static_cast<std::size_t>(Role::Muted) + 1 == kPalette.size());
+    static_assert(static_cast<std::size_t>(Role::Proposal) + 1 == kPalette.size());
     const auto index = static_cast<std::size_t>(role);
     return index < kPalette.size() ? kPalette[index] : Rgba{};
 }

@@ -45,6 +45,7 @@ enum class Role : std::uint8_t {
     Plate,     // the translucent white under a label
     Breach,    // what breaks a rule
     Muted,     // notes and sources
+    Proposal,  // rings round the strands a proposed debonding would debond
 };
 
 inline constexpr Role GroupRole(int group)

@@ -116,6 +116,18 @@ Verdict VerdictOf(const CheckRow& row)
     return row.checked ? Verdict::Ok : Verdict::NotChecked;
 }
 
+CheckRow DebondRuleRow(const DebondRule& rule, const CheckContext& context)
+{
+    CheckRow row{rule.rule, rule.source, {}, NotChecked(rule, context), false};
+    if (!row.status.empty())
+        row.checked = false;
+    else if (rule.check == DebondCheck::MadeContinuous)
+        row.status = "Not applicable: a simple span (Check Settings)";
+    else
+        row.findings = DebondFindings(rule, context);
+    return row;
+}
+
 std::vector<CheckRow> RunChecks(const SectionInput& input, const CheckSettings& settings)
 {
     const CheckContext context(input, settings);
@@ -123,14 +135,7 @@ std::vector<CheckRow> RunChecks(const SectionInput& input, const CheckSettings& 
     for (const DebondRule& rule : DebondRules()) {
         if (rule.edition != settings.edition)
             continue;
-        CheckRow row{rule.rule, rule.source, {}, NotChecked(rule, context), false};
-        if (!row.status.empty())
-            row.checked = false;
-        else if (rule.check == DebondCheck::MadeContinuous)
-            row.status = "Not applicable: a simple span (Check Settings)";
-        else
-            row.findings = DebondFindings(rule, context);
-        rows.push_back(std::move(row));
+        rows.push_back(DebondRuleRow(rule, context));
     }
     rows.push_back(ZeroLengthGroups(context));
     for (CheckRow& row : GeometryChecks(context))

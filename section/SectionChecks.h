@@ -54,6 +54,10 @@ struct CheckRow {
     bool checked = true;   // false: the rule applies but was not checked, `status` says why
 };
 
+// The row of one debonding rule on a layout: its findings, or why it was not applied (a rule of
+// another kind of section, or one without what it is measured with).
+CheckRow DebondRuleRow(const DebondRule& rule, const CheckContext& context);
+
 enum class Verdict { Setting, Ok, Breach, NotChecked };
 Verdict VerdictOf(const CheckRow& row);
 // "BREACH", "NOT CHECKED", "OK" (and "SETTING"), as the table and the report mark rows.

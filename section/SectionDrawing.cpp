@@ -247,6 +247,9 @@ PictureLayout LayOut(const SectionInput& input, const SectionGeometry& geometry,
         centres.push_back(m.Map(strand.at));
         debonded.push_back(strand.kind == StrandKind::Debonded);
         AddStrand(d, centres.back(), r, strand.kind, strand.group);
+        const std::pair<int, int> at{strand.column, strand.row};
+        if (std::find(input.marked.begin(), input.marked.end(), at) != input.marked.end())
+            AddCircle(d, centres.back(), r + std::max(2.5, 0.45 * r), Role::None, {Role::Proposal, 2.0});
     }
     if (std::find(debonded.begin(), debonded.end(), true) != debonded.end()) {
         const double size = std::clamp(r * 1.27, 8.7, 12.0);

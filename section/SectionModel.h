@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CTendraView;
@@ -45,6 +46,9 @@ struct SectionInput {
     CTendraDoc::Grid grid;
     std::vector<OutlinePoint> outline;  // as read from coord.dat; empty when none
     std::vector<PermittedPosition> permitted;
+    // Strands ringed for the engineer (full-grid column and row): those a proposed debonding,
+    // not yet taken, would debond. Empty for the layout as it stands.
+    std::vector<std::pair<int, int>> marked;
 };
 
 // The form's working copy: its members and cells, the document's full grid where the cell rules

@@ -32,9 +32,11 @@ int RunOnStartedSession(const std::string& programFolder, fw::Ui& ui, std::chron
     return kExitWriteFailed;
 }
 
-int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait)
+int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait, const LayoutIntent& intent)
 {
-    return RunOnStartedSession(programFolder, ui, lockWait, [](Session& session) {
+    return RunOnStartedSession(programFolder, ui, lockWait, [&intent](Session& session) {
+        if (!ApplyLayoutIntent(session.View(), intent))
+            return kExitRefused;
         switch (session.View().OnContinue()) {
         case CTendraView::ContinueResult::Completed:
             return kExitCompleted;

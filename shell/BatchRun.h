@@ -3,6 +3,7 @@
 // Continue is pressed at once.
 #include "framework/Folder.h"
 #include "framework/Ui.h"
+#include "shell/LayoutIntent.h"
 
 #include <chrono>
 #include <functional>
@@ -27,6 +28,9 @@ int RunOnStartedSession(const std::string& programFolder, fw::Ui& ui, std::chron
 // there but could not be restored: the defaults must not replace it unseen.
 // The folder's lock is held from start to end: while another run holds it, this one waits up to
 // `lockWait` and then gives up with kExitFolderBusy, having read and written nothing.
-int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait = fw::kRunLockWait);
+// Before Continue, `intent` lays out the layout (a fill, then a debonding); when it cannot, its
+// message is shown and the run ends with kExitRefused, nothing written.
+int RunBatch(const std::string& programFolder, fw::Ui& ui, std::chrono::milliseconds lockWait = fw::kRunLockWait,
+             const LayoutIntent& intent = {});
 
 } // namespace shell

@@ -30,6 +30,15 @@ CommandLine UsageError(std::string error)
     return line;
 }
 
+// --fill and --debond, as "--fill VALUE" or "--fill=VALUE".
+std::optional<std::string_view> IntentOption(const std::string& argument)
+{
+    for (std::string_view name : {std::string_view("--fill"), std::string_view("--debond")})
+        if (argument == name || (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '='))
+            return name;
+    return std::nullopt;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string> arguments)
@@ -75,10 +84,31 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments)
             if (line.folder)
                 return UsageError("--folder given twice");
             line.folder = folder;
+        } else if (const std::optional<std::string_view> name = IntentOption(argument)) {
+            std::string value;
+            if (argument.size() > name->size()) {
+                value = argument.substr(name->size() + 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            }
+            std::string error;
+            if (*name == "--fill") {
+                if (line.intent.fill)
+                    return UsageError("--fill given twice");
+                line.intent.fill = ParseFillSpec(value, error);
+            } else {
+                if (line.intent.debond)
+                    return UsageError("--debond given twice");
+                line.intent.debond = section::ParseDebondSpec(value, section::DebondEdition::Ninth2020, error);
+            }
+            if (!error.empty())
+                return UsageError(error);
         } else {
             return UsageError("unknown option '" + argument + "'");
         }
     }
+    if (line.intent.Any() && !batch)
+        return UsageError("--fill and --debond lay out the batch run's layout: they need --batch");
     if (batch && checks)
         return UsageError("--batch and --checks are two runs; give one");
     if (checks) {
@@ -130,7 +160,7 @@ std::vector<std::string> ArgumentsOf(int argc, char* argv[])
 std::string HelpText()
 {
     return "Usage: tendra [--folder DIR] [LAYOUT]\n"
-           "       tendra --batch [--folder DIR]\n"
+           "       tendra --batch [--folder DIR] [--fill N[:D]] [--debond SPEC]\n"
            "       tendra --checks [--folder DIR]\n"
            "\n"
            "Lays out the prestressing strands of a precast beam. The design worksheet leaves\n"
@@ -145,6 +175,15 @@ std::string HelpText()
            "                every message that would appear in a message box is printed to\n"
            "                standard error as one line (line breaks inside a message are\n"
            "                shown as spaces)\n"
+           "  --fill N[:D]  (with --batch) before Continue, fill the strand grid with N\n"
+           "                strands, D of them draped, in the beam type's fill order: rows\n"
+           "                from the bottom, each from the centre outward in mirrored pairs,\n"
+           "                draped strands in the web from the top down\n"
+           "  --debond SPEC (with --batch) before Continue (after --fill), debond strands of\n"
+           "                the layout so that it keeps every debonding rule: SPEC is\n"
+           "                COUNT@LENGTH,... (4@6,4@12: four strands at 6, four at 12) or\n"
+           "                TOTAL@LENGTH+LENGTH... (8@6+12), lengths in ft or m, with 8th: or\n"
+           "                9th: before it for the edition of the rules (default 9th)\n"
            "  --checks      no window: read the folder as the window would (input.inp\n"
            "                included), print the summary and the advisory checks with the\n"
            "                default check settings to standard output, one line per rule\n"
@@ -152,8 +191,9 @@ std::string HelpText()
            "  --help        show this text\n"
            "  --version     show the version\n"
            "\n"
-           "Exit status of --batch: 0 every file written, 1 the input check refused the form\n"
-           "(nothing written), 2 wrong command line, 3 a file could not be written, 4 input.inp\n"
+           "Exit status of --batch: 0 every file written, 1 the input check refused the form,\n"
+           "the --fill count did not fit or no --debond debonding keeps the rules (nothing\n"
+           "written), 2 wrong command line, 3 a file could not be written, 4 input.inp\n"
            "could not be restored (damaged, cut short or of another beam type; nothing written,\n"
            "input.inp left as it is), 5 another run of the program kept the folder busy for\n"
            "5 seconds (nothing read or written).\n"
@@ -206,7 +246,8 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::ostream& out, 
             return kExitUsage;
         }
         StreamUi ui(err);
-        return line.action == CommandLine::Action::Batch ? RunBatch(*folder, ui) : RunChecksReport(*folder, ui, out);
+        return line.action == CommandLine::Action::Batch ? RunBatch(*folder, ui, fw::kRunLockWait, line.intent)
+                                                         : RunChecksReport(*folder, ui, out);
     }
     case CommandLine::Action::Window:
         break;

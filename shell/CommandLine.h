@@ -1,10 +1,13 @@
 #pragma once
 // The program's command line, parsed without any window toolkit:
 //   tendra [--folder DIR] [LAYOUT]     the window, on the hand-over files of DIR, opening LAYOUT
-//   tendra --batch [--folder DIR]      no window: start up and press Continue at once
+//   tendra --batch [--folder DIR] [--fill N[:D]] [--debond SPEC]
+//                                      no window: start up, lay out as asked, press Continue
 //   tendra --checks [--folder DIR]     no window: print the summary and the advisory checks
 //   tendra --help | --version
 // DIR defaults to the folder of the executable.
+#include "shell/LayoutIntent.h"
+
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -32,6 +35,7 @@ struct CommandLine {
     Action action = Action::Window;
     std::optional<std::string> folder;  // --folder DIR, as given
     std::optional<std::string> layout;  // LAYOUT, as given
+    LayoutIntent intent;                // --fill, --debond (batch only)
     std::string error;                  // UsageError: what was wrong, in a few words
 };
 

@@ -142,7 +142,8 @@ TEST(Window, MenuAndKeysComeFromTheResources)
                                         "Save &As...\tCtrl+Shift+S", "Export Section &Picture...", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuTexts(menus[1]->menu()),
               (std::vector<std::string>{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
-                                        "&Paste\tCtrl+V", "&Delete\tDel", "-", "Select &All\tCtrl+A"}));
+                                        "&Paste\tCtrl+V", "&Delete\tDel", "-", "Select &All\tCtrl+A", "-",
+                                        "&Fill by Count", "Find a &Debonding"}));
     EXPECT_EQ(MenuTexts(menus[2]->menu()), (std::vector<std::string>{"&Section Picture", "&Larger Section Picture\tF11", "-", "Check &Settings..."}));
     EXPECT_EQ(MenuTexts(menus[3]->menu()), std::vector<std::string>{"&About tendra..."});
     EXPECT_EQ(run->Frame().Action(ids::kFileOpen)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));

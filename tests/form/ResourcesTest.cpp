@@ -215,11 +215,14 @@ TEST(Resources, AboutBoxMenuAcceleratorsAndStrings)
     EXPECT_EQ(file, expectedFile);
     EXPECT_TRUE(menu.popups[0].items[5].IsSeparator());
     EXPECT_EQ(menu.popups[1].text, "&Edit");
-    ASSERT_EQ(menu.popups[1].items.size(), 9u);
+    ASSERT_EQ(menu.popups[1].items.size(), 12u);
     EXPECT_EQ(menu.popups[1].items[0].id, 57643);
     EXPECT_EQ(menu.popups[1].items[0].text, "&Undo\tCtrl+Z");
     EXPECT_EQ(menu.popups[1].items[1].id, 57644);
     EXPECT_EQ(menu.popups[1].items[1].text, "&Redo\tCtrl+Y");
+    EXPECT_TRUE(menu.popups[1].items[9].IsSeparator());
+    EXPECT_EQ(menu.popups[1].items[10].text, "&Fill by Count");
+    EXPECT_EQ(menu.popups[1].items[11].text, "Find a &Debonding");
     EXPECT_EQ(menu.popups[2].text, "&View");
     EXPECT_TRUE(menu.popups[2].items[0].toggle && menu.popups[2].items[0].checked);
     EXPECT_EQ(menu.popups[3].text, "&Help");
