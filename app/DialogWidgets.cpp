@@ -1,5 +1,6 @@
 #include "app/DialogWidgets.h"
 
+#include "app/GroupFrame.h"
 #include "app/QtChild.h"
 #include "app/TendraIcon.h"
 
@@ -153,7 +154,7 @@ QWidget* CreateControlWidget(const fw::ControlTemplate& control, const shell::Di
         break;
     }
     case fw::ControlKind::GroupBox:
-        widget = QtChild<QGroupBox>(text, parent);
+        widget = QtChild<GroupFrame>(text, parent);
         break;
     case fw::ControlKind::PushButton:
         widget = QtChild<QPushButton>(text, parent);

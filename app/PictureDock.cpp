@@ -11,6 +11,7 @@
 #include "section/ExportSheet.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -35,6 +36,7 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
     // the entry cell that sets it.
     m_listener = view.Changes().Listen([this] { Refresh(); });
     m_panel->SetCellClick([this](int row, int column) { m_form.FocusControl(ids::GridCellId(row, column)); });
+    m_panel->installEventFilter(this);  // shown again, or opened from behind its divider: catch up
 
     Refresh();
 }
@@ -43,6 +45,13 @@ PictureDock::~PictureDock() { m_view.Changes().Forget(m_listener); }
 
 void PictureDock::Refresh()
 {
+    // Hidden from the View menu, or shown with no width at all: nothing is worked out, unless
+    // the larger picture's window shows it.
+    const bool hidden = !m_panel->isVisibleTo(&m_frame) || (m_panel->isVisible() && m_panel->width() <= 0);
+    const bool needed = !hidden || (m_larger && m_larger->isVisible());
+    m_stale = !needed;
+    if (!needed)
+        return;
     m_panel->Refresh(m_view);
     if (m_largerPicture)
         m_largerPicture->SetSection(m_panel->Input());
@@ -50,6 +59,9 @@ void PictureDock::Refresh()
 
 void PictureDock::ShowLarger()
 {
+    if (m_stale)
+        m_panel->Refresh(m_view);
+    m_stale = false;
     if (!m_larger) {
         // A window of its own over the main window, not modal: the form stays in reach.
         m_larger = QtChild<QWidget>(&m_frame, Qt::Window);
@@ -74,8 +86,19 @@ void PictureDock::ShowLarger()
 
 void PictureDock::Export()
 {
-    // The panel follows every change: it shows what the form shows.
+    // The panel follows every change while shown: it shows what the form shows.
+    if (m_stale)
+        m_panel->Refresh(m_view);
+    m_stale = false;
     const CTendraDoc& doc = m_view.GetDocument();
     const std::string title = section::SheetTitle(m_panel->Input().beamType, m_view.Form().m_beamTypeName, doc.GetTitle());
     OnExportSectionPicture(m_ui, m_panel->Input(), m_panel->CheckSettings(), title);
+}
+
+bool PictureDock::eventFilter(QObject* watched, QEvent* event)
+{
+    // Shown again, or opened from behind its divider: the panel catches up.
+    if (watched == m_panel && m_stale && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        Refresh();
+    return QObject::eventFilter(watched, event);
 }

@@ -25,7 +25,8 @@ public:
     PictureDock& operator=(const PictureDock&) = delete;
 
     // Redraws the picture, summary, elevation and checks from what the form shows. Runs on the
-    // form's change notice.
+    // form's change notice; while the panel is hidden (or collapsed behind its divider) nothing is
+    // worked out, and the panel catches up when it is shown again.
     void Refresh();
 
     PicturePanel* Panel() const { return m_panel; }
@@ -34,6 +35,9 @@ public:
     // The larger picture's window, once View > Larger Section Picture has opened it.
     QWidget* LargerView() const { return m_larger; }
     SectionPicture* LargerPicture() const { return m_largerPicture; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Export();
@@ -48,4 +52,5 @@ private:
     QWidget* m_larger = nullptr;
     SectionPicture* m_largerPicture = nullptr;
     int m_listener = 0;  // on the form's change notice
+    bool m_stale = false;  // a change came while the panel was hidden
 };

@@ -80,7 +80,7 @@ void PicturePanel::SetCellClick(std::function<void(int, int)> handler) { m_pictu
 void PicturePanel::Refresh(const CTendraView& view)
 {
     const form::ShownLayout shown = m_shown.Read(view);
-    m_picture->SetSection(section::SectionInputFromForm(view, shown.layout));
+    m_picture->SetSection(section::SectionInputFromForm(view, shown.layout, m_outlines.Of(view.GetDocument())));
     QString unread;
     for (const std::string& box : shown.unreadBoxes)
         unread += (unread.isEmpty() ? QString() : QStringLiteral("; ")) + FromLatin1(box);

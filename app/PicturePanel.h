@@ -61,4 +61,5 @@ private:
     section::CheckSettings m_checkSettings;
     QLabel* m_unread;
     form::ShownNumbers m_shown;
+    section::OutlineCache m_outlines;  // the document's outline with its profile, made once
 };

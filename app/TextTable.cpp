@@ -11,7 +11,8 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTextLayout>
+#include <QSet>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -51,20 +52,6 @@ std::pair<int, int> TextWidths(int width)
     return {std::max(1, left - 2 * kPadding - 1), std::max(1, width - left - 2 * kPadding - 2)};
 }
 
-// Wraps a shaped text at `width` and returns its height.
-int WrapTo(QTextLayout& text, int width)
-{
-    qreal height = 0;
-    text.beginLayout();
-    for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    text.endLayout();
-    return static_cast<int>(std::ceil(height));
-}
-
 } // namespace
 
 TextTable::TextTable(Form form, QWidget* parent) : QWidget(parent), m_form(form)
@@ -96,6 +83,14 @@ void TextTable::SetRows(std::vector<Row> rows)
     const int oldLeast = LeastWidth();
     m_rows = std::move(rows);
     Forget();
+    // The texts that stay keep their shapes and measures; the others go.
+    QSet<QString> kept{m_headingTitle, m_headingNote};
+    for (const Row& row : m_rows)
+        for (const std::vector<Line>* cell : {&row.left, &row.right})
+            for (const Line& line : *cell)
+                kept.insert(line.text);
+    for (auto it = m_shaped.begin(); it != m_shaped.end();)
+        it = kept.contains(it->first) ? std::next(it) : m_shaped.erase(it);
     const bool resized = LeastWidth() != oldLeast || (m_form == Form::Numbers ? NaturalSize() != oldNatural
                                                                                 : oldHeight < 0 || heightForWidth(width()) != oldHeight);
     if (resized)
@@ -128,24 +123,70 @@ QString TextTable::text() const
     return text;
 }
 
-void TextTable::Forget()
+void TextTable::Forget(bool texts)
 {
     m_natural = QSize();
     m_least = -1;
     m_layouts.clear();
-    m_shaped.clear();
-    m_shapedWidth = -1;
+    if (texts)
+        m_shaped.clear();
 }
 
-const std::vector<std::unique_ptr<QTextLayout>>& TextTable::Shaped() const
+TextTable::Shaped& TextTable::ShapedText(const QString& text) const { return m_shaped[text]; }
+
+int TextTable::Advance(const QString& text) const
 {
-    if (!m_shaped.empty() || m_rows.empty())
-        return m_shaped;
-    for (const Row& row : m_rows)
-        for (const std::vector<Line>* cell : {&row.left, &row.right})
-            for (const Line& line : *cell)
-                m_shaped.push_back(std::make_unique<QTextLayout>(line.text, font()));
-    return m_shaped;
+    Shaped& shaped = ShapedText(text);
+    if (shaped.advance < 0)
+        shaped.advance = QFontMetrics(font()).horizontalAdvance(text);
+    return shaped.advance;
+}
+
+const std::vector<QStringView>& TextTable::LinesAt(const QString& text, int width) const
+{
+    Shaped& shaped = ShapedText(text);
+    for (const auto& [at, lines] : shaped.breaks)
+        if (at == width)
+            return lines;
+    if (shaped.breaks.size() >= kWidthsKept)
+        shaped.breaks.erase(shaped.breaks.begin());
+    // Greedy at the spaces, as a line of text breaks: as many words as fit, the spaces at a break
+    // hanging past the line's end. A word wider than the line (the table is never that narrow)
+    // gets a line of its own.
+    // The lines are views of the table's own copy of the text, which lives as long as they do.
+    std::vector<QStringView> lines;
+    const QStringView all(m_shaped.find(text)->first);
+    const int room = width;  // pixels, as Latin1Width measures
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = start;  // the end of the words that fit so far
+        qsizetype at = start;
+        while (at < all.size()) {
+            qsizetype wordEnd = all.indexOf(QLatin1Char(' '), at);
+            if (wordEnd < 0)
+                wordEnd = all.size();
+            if (end > start && Latin1Width(all.mid(start, wordEnd - start)) > room)
+                break;
+            end = wordEnd;
+            at = wordEnd;
+            while (at < all.size() && all[at] == QLatin1Char(' '))
+                ++at;
+            if (end == start)  // leading spaces only so far
+                end = at;
+        }
+        lines.push_back(all.mid(start, end - start));
+        start = at;
+    }
+    if (lines.empty())
+        lines.push_back(all);
+    shaped.breaks.emplace_back(width, std::move(lines));
+    return shaped.breaks.back().second;
+}
+
+int TextTable::WrappedHeight(const QString& text, int width) const
+{
+    const std::size_t lines = LinesAt(text, width).size();
+    return static_cast<int>(std::ceil(static_cast<double>(lines) * QFontMetricsF(font()).height()));
 }
 
 QSize TextTable::NaturalSize() const
@@ -157,9 +198,9 @@ QSize TextTable::NaturalSize() const
     int right = 0;
     for (const Row& row : m_rows) {
         if (!row.left.empty())
-            left = std::max(left, metrics.horizontalAdvance(row.left.front().text));
+            left = std::max(left, Advance(row.left.front().text));
         if (!row.right.empty())
-            right = std::max(right, metrics.horizontalAdvance(row.right.front().text));
+            right = std::max(right, Advance(row.right.front().text));
     }
     const int rows = static_cast<int>(m_rows.size());
     m_natural = QSize(left + metrics.horizontalAdvance(QLatin1Char(' ')) + right + 4, rows * (metrics.lineSpacing() + 2) + 1);
@@ -184,20 +225,29 @@ int TextTable::Latin1Width(QStringView text) const
     return shell::TextWidth(latin1, m_advances);
 }
 
+int TextTable::LeastOf(const QString& text, bool byWord) const
+{
+    Shaped& shaped = ShapedText(text);
+    int& width = byWord ? shaped.widestWord : shaped.least;
+    if (width >= 0)
+        return width;
+    width = 0;
+    if (!byWord)
+        width = Latin1Width(text);
+    else
+        for (const QStringView word : QStringView(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, Latin1Width(word));
+    return width;
+}
+
 int TextTable::LeastWidth() const
 {
     if (m_least >= 0)
         return m_least;
     const auto widest = [&](const std::vector<Line>& lines, bool byWord) {
         int width = 0;
-        for (const Line& line : lines) {
-            if (!byWord) {
-                width = std::max(width, Latin1Width(line.text));
-                continue;
-            }
-            for (const QStringView word : QStringView(line.text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                width = std::max(width, Latin1Width(word));
-        }
+        for (const Line& line : lines)
+            width = std::max(width, LeastOf(line.text, byWord));
         return width;
     };
     int least = 0;
@@ -235,11 +285,10 @@ const TextTable::GridLayout& TextTable::LayoutAt(int width) const
     layout.width = width;
     const auto [leftWidth, rightWidth] = TextWidths(width);
     const QFontMetrics plain(font());
-    const std::vector<std::unique_ptr<QTextLayout>>& shaped = Shaped();
     const auto measure = [&](const std::vector<Line>& lines, int textWidth) {
         int height = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const int h = WrapTo(*shaped[layout.lineHeights.size()], textWidth);
+        for (const Line& line : lines) {
+            const int h = WrappedHeight(line.text, textWidth);
             layout.lineHeights.push_back(h);
             height += h;
         }
@@ -253,7 +302,6 @@ const TextTable::GridLayout& TextTable::LayoutAt(int width) const
         layout.rowHeights.push_back(height);
         layout.height += height + 1;
     }
-    m_shapedWidth = width;
     m_layouts.push_back(std::move(layout));
     return m_layouts.back();
 }
@@ -291,7 +339,7 @@ void TextTable::paintEvent(QPaintEvent* event)
         int left = 0;
         for (const Row& row : m_rows)
             if (!row.left.empty())
-                left = std::max(left, metrics.horizontalAdvance(row.left.front().text));
+                left = std::max(left, Advance(row.left.front().text));
         const int lineHeight = metrics.lineSpacing() + 2;
         const bool stacked = Stacked(width());
         const int rowHeight = stacked ? 2 * lineHeight : lineHeight;
@@ -325,9 +373,6 @@ void TextTable::paintEvent(QPaintEvent* event)
         return;
 
     const GridLayout& layout = LayoutAt(width());
-    const std::vector<std::unique_ptr<QTextLayout>>& shaped = Shaped();
-    const bool wrapped = m_shapedWidth == width();  // the texts' lines are those of this width
-    m_shapedWidth = width();
     const auto [leftWidth, rightWidth] = TextWidths(width());
     const int tableWidth = width() - 1;
     const int split = static_cast<int>(width() * kLeftShare);
@@ -340,13 +385,24 @@ void TextTable::paintEvent(QPaintEvent* event)
     const auto draw = [&](const std::vector<Line>& lines, int x, int top, int textWidth, bool shown) {
         int at = top;
         for (const Line& text : lines) {
-            QTextLayout& shapedText = *shaped[line];
             const int h = layout.lineHeights[line++];
-            if (!wrapped)
-                WrapTo(shapedText, textWidth);
             if (shown) {
+                // Its lines as they break at this width, shaped once for it.
+                Shaped& shaped = ShapedText(text.text);
+                if (shaped.drawnAt != textWidth) {
+                    shaped.drawn.clear();
+                    for (const QStringView piece : LinesAt(text.text, textWidth)) {
+                        QStaticText staticText(piece.toString());
+                        staticText.setTextFormat(Qt::PlainText);
+                        staticText.setPerformanceHint(QStaticText::AggressiveCaching);
+                        shaped.drawn.push_back(std::move(staticText));
+                    }
+                    shaped.drawnAt = textWidth;
+                }
                 painter.setPen(ColourOf(text.style, palette()));
-                shapedText.draw(&painter, QPointF(x, at));
+                const double lineHeight = QFontMetricsF(font()).height();
+                for (std::size_t k = 0; k < shaped.drawn.size(); ++k)
+                    painter.drawStaticText(QPointF(x, at + static_cast<double>(k) * lineHeight), shaped.drawn[k]);
             }
             at += h;
         }
@@ -370,7 +426,7 @@ void TextTable::paintEvent(QPaintEvent* event)
 void TextTable::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        Forget();
+        Forget(true);
         m_advances = {};
         updateGeometry();
     }

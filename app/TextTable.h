@@ -1,23 +1,25 @@
 #pragma once
 // A light table of plain text drawn row by row with QPainter: the picture panel's summary
-// numbers and its advisory checks, as the core's tables (section/Tables.h) give them. A rich-text label lays a whole text document out again for
-// every size hint it is asked for and for every new text; this measures each text with the font
-// metrics, shapes the texts of a grid once and only wraps them again for another width,
-// remembers the measures per width and, when a new set of rows equals the shown one, does
-// nothing at all.
+// numbers and its advisory checks, as the core's tables (section/Tables.h) give them. A
+// rich-text label lays a whole text document out again for every size hint it is asked for and
+// for every new text; this keeps each text shaped once in its font, with its width and its
+// wrapped height at the few widths asked about, for as long as the rows hold it: a new set of
+// rows shapes only its new texts (a typed code changes a finding or two), and one equal to the
+// shown set costs nothing at all.
 #include "section/Tables.h"
 #include "shell/Screen.h"
 
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
-class QTextLayout;
 
 class TextTable : public QWidget {
 public:
@@ -79,14 +81,32 @@ private:
     // Numbers: whether the values go under their labels at this width.
     bool Stacked(int width) const { return width < NaturalSize().width(); }
     const GridLayout& LayoutAt(int width) const;
-    // The grid's texts shaped once, in the order of GridLayout::lineHeights: wrapping them at
-    // another width lays out their lines again without shaping the glyphs again.
-    const std::vector<std::unique_ptr<QTextLayout>>& Shaped() const;
+    // A text as this table measures it in its font, kept while the rows hold it: its width on
+    // one line, where it breaks at each text width asked about (found from the advances of its
+    // characters, with no shaping), and its lines shaped for drawing at the width drawn last.
+    // Only the lines a paint reaches are ever shaped.
+    struct Shaped {
+        int advance = -1;  // -1 until measured
+        int least = -1;        // of the whole text on one line from the Latin-1 advances; -1 until measured
+        int widestWord = -1;   // of its longest word, the same way
+        std::vector<std::pair<int, std::vector<QStringView>>> breaks;  // text width -> its lines
+        int drawnAt = -1;  // the text width of `drawn`
+        std::vector<QStaticText> drawn;
+    };
+    Shaped& ShapedText(const QString& text) const;
+    int Advance(const QString& text) const;
+    // The least width of `text` on one line, or of its longest word (LeastWidth's measures).
+    int LeastOf(const QString& text, bool byWord) const;
+    // The lines of `text` wrapped at `width`, at its spaces.
+    const std::vector<QStringView>& LinesAt(const QString& text, int width) const;
+    // The height of `text` wrapped at `width`.
+    int WrappedHeight(const QString& text, int width) const;
     // The width of a Latin-1 text in this table's font from the advances of its characters,
     // each measured once: a word's width without shaping it.
     int Latin1Width(QStringView text) const;
     int HeadingHeight() const;
-    void Forget();
+    // Forgets the measures of the rows; `texts` also the shaped texts (font or style changed).
+    void Forget(bool texts = false);
 
     Form m_form;
     QString m_headingTitle;
@@ -96,6 +116,5 @@ private:
     mutable int m_least = -1;                 // LeastWidth; -1 until measured
     mutable shell::CharAdvances m_advances{}; // of the font, in 64ths of a pixel; 0 = not yet measured
     mutable std::vector<GridLayout> m_layouts; // Grid: the few widths asked about, newest last
-    mutable std::vector<std::unique_ptr<QTextLayout>> m_shaped;
-    mutable int m_shapedWidth = -1;           // Grid: the table width m_shaped is wrapped at
+    mutable std::unordered_map<QString, Shaped> m_shaped;  // the texts of the rows and heading
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,57 @@ std::string Outline(int count, double width, double height)
     return text;
 }
 
+// The closed outline of `coord` (x y a line) through `count` points: each edge cut into pieces in
+// proportion to its length.
+std::string Densified(const std::string& coord, int count)
+{
+    std::vector<std::pair<double, double>> corners;
+    for (std::size_t at = 0; at < coord.size();) {
+        const std::size_t end = std::min(coord.find('\n', at), coord.size());
+        const std::string line = coord.substr(at, end - at);
+        char* rest = nullptr;
+        const double x = std::strtod(line.c_str(), &rest);
+        const double y = std::strtod(rest, nullptr);
+        if (!line.empty() && line != "\r")
+            corners.emplace_back(x, y);
+        at = end + 1;
+    }
+    if (corners.size() < 2 || count <= static_cast<int>(corners.size()))
+        return coord;
+    double perimeter = 0.0;
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i)
+        perimeter += std::hypot(corners[i + 1].first - corners[i].first, corners[i + 1].second - corners[i].second);
+    const int edges = static_cast<int>(corners.size()) - 1;
+    const int pieces = count - 1;
+    std::string text;
+    int made = 0;
+    double along = 0.0;
+    for (int i = 0; i < edges; ++i) {
+        const auto [x0, y0] = corners[static_cast<std::size_t>(i)];
+        const auto [x1, y1] = corners[static_cast<std::size_t>(i) + 1];
+        along += std::hypot(x1 - x0, y1 - y0);
+        // Every edge keeps at least one piece; the last takes what is left.
+        const int upTo = i + 1 == edges ? pieces : std::max(made + 1, static_cast<int>(std::lround(pieces * along / perimeter)));
+        const int n = std::min(upTo, pieces - (edges - i - 1)) - made;
+        for (int k = 0; k < n; ++k) {
+            const double t = static_cast<double>(k) / n;
+            text += fw::FormatFixed(x0 + t * (x1 - x0), 0, 6) + " " + fw::FormatFixed(y0 + t * (y1 - y0), 0, 6) + "\r\n";
+        }
+        made += n;
+    }
+    text += fw::FormatFixed(corners.back().first, 0, 6) + " " + fw::FormatFixed(corners.back().second, 0, 6) + "\r\n";
+    return text;
+}
+
 } // namespace
+
+void WriteExample(const TempFolder& folder, const std::string& example, int outlinePoints)
+{
+    // The examples of this source tree, unless TENDRA_EXAMPLES names others.
+    folder.CopyFrom(std::getenv("TENDRA_EXAMPLES") ? ExamplePath(example)
+                                                   : std::string(TENDRA_BENCH_EXAMPLES) + "/" + example);
+    folder.Write("coord.dat", Densified(folder.Read("coord.dat"), outlinePoints));
+}
 
 void WriteHandOver(const TempFolder& folder, const HandOver& handOver)
 {

@@ -39,6 +39,10 @@ struct HandOver {
 };
 void WriteHandOver(const TempFolder& folder, const HandOver& handOver);
 
+// The files of a bundled example folder, with its coord.dat drawn again through `outlinePoints`
+// points (each edge cut into pieces in proportion to its length; the same section).
+void WriteExample(const TempFolder& folder, const std::string& example, int outlinePoints);
+
 // A document loaded from layout record bytes in memory (for the setup of the benchmarks; the
 // measured calls are in Measured.h).
 void LoadLayout(CTendraDoc& doc, const std::string& bytes);

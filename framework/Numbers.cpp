@@ -97,10 +97,13 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
-std::string PadLeft(std::string text, int width)
+// The characters from `begin` to `end`, with blanks before them up to `width`: made in one go.
+std::string PaddedLeft(const char* begin, const char* end, int width)
 {
-    if (width > 0 && text.size() < static_cast<std::size_t>(width))
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    const auto length = static_cast<std::size_t>(end - begin);
+    const std::size_t blanks = width > 0 && length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0;
+    std::string text(blanks + length, ' ');
+    std::copy(begin, end, text.begin() + static_cast<std::ptrdiff_t>(blanks));
     return text;
 }
 
@@ -229,7 +232,7 @@ std::string FormatInt(int value, int width)
 {
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return PadLeft(std::string(buffer, result.ptr), width);
+    return PaddedLeft(buffer, result.ptr, width);
 }
 
 std::string FormatFixed(double value, int width, int precision)
@@ -238,11 +241,11 @@ std::string FormatFixed(double value, int width, int precision)
     char buffer[400];
 #if defined(__SIZEOF_INT128__)
     if (char* end = FixedExact(value, precision, buffer))
-        return PadLeft(std::string(buffer, end), width);
+        return PaddedLeft(buffer, end, width);
 #endif
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-    return PadLeft(std::string(buffer, result.ptr), width);
+    return PaddedLeft(buffer, result.ptr, width);
 }
 
 std::string FormatShortest(double value)

@@ -24,8 +24,9 @@ std::string DrawingShapeBytes(const CTendraDoc& doc, const ResultInputs& inputs)
     const double shift = OutlineShift(placement);
 
     std::string text = "shapecoords\n";
+    text.reserve(28 * outline.size() + 4096);  // up to a million points: the text grows once
     for (const OutlinePoint& point : outline)
-        text += Fixed12(point.x) + " \n" + Fixed12(point.y + shift) + " \n";
+        text.append(Fixed12(point.x)).append(" \n").append(Fixed12(point.y + shift)).append(" \n");
     text += "shapecoordsend\n";
 
     text += "strandarea\n";

@@ -6,6 +6,7 @@
 #include "framework/Files.h"
 #include "framework/Numbers.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -38,11 +39,13 @@ inline std::string TextMode(std::string_view text)
 {
     std::string stored;
     stored.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        if (c == '\n')
+    // A line at a time: the text up to its LF, then CR LF.
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        stored.append(text, at, end - at);
+        if (end < text.size())
             stored += kCrLf;
-        else
-            stored += c;
+        at = end + 1;
     }
     return stored;
 }

@@ -10,25 +10,6 @@
 #include <cmath>
 
 namespace section {
-namespace {
-
-// The web as the narrowest slice of the outline in one piece, the flange as the widest slice.
-std::optional<WebLimits> WebOf(const std::vector<Point>& outline)
-{
-    std::optional<WebLimits> web;
-    double flange = 0.0;
-    for (const OutlineSlice& slice : SlicesOf(outline)) {
-        const double width = slice.Width();
-        flange = std::max(flange, width);
-        if (slice.parts.size() == 1 && (!web || width < web->webWidth))
-            web = WebLimits{slice.parts.front().left, slice.parts.front().right, width, 0.0};
-    }
-    if (web)
-        web->flangeWidth = flange;
-    return web;
-}
-
-} // namespace
 
 std::string Where(const CheckStrand& strand)
 {
@@ -88,9 +69,11 @@ CheckContext::CheckContext(const SectionInput& in, const CheckSettings& set)
         developmentLength = input.usUnits ? inches / 12.0 : inches * kMillimetresPerInch / 1000.0;
     }
     if (!geometry.schematic) {
-        web = WebOf(geometry.outline);
-        bottomFlange = BottomFlangeOf(geometry.outline);
-        webs = WebsOf(geometry.outline);
+        // Worked out once per outline, with its profile.
+        const SliceFacts& facts = geometry.profile->Facts();
+        web = facts.web;
+        bottomFlange = facts.bottomFlange;
+        webs = facts.webs;
     }
 }
 

@@ -25,15 +25,6 @@ struct CheckStrand {
     bool Debonded() const { return debonded; }
 };
 
-// The narrowest horizontal slice of the outline in one piece (the web) and the widest slice (a
-// flange), in ft or m.
-struct WebLimits {
-    double left = 0.0;
-    double right = 0.0;
-    double webWidth = 0.0;
-    double flangeWidth = 0.0;
-};
-
 struct CheckContext {
     const SectionInput& input;
     const CheckSettings& settings;

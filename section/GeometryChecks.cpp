@@ -38,40 +38,13 @@ constexpr std::array<SpacingRow, kStrandSizes> kSpacingTable{{
 }};
 constexpr const char* kEndSource = "Drape geometry of the form against the section outline";
 
-bool Inside(const std::vector<Point>& polygon, Point p)
-{
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Point& a = polygon[i];
-        const Point& b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
-}
-
-double DistanceToEdges(const std::vector<Point>& polygon, Point p)
-{
-    double nearest = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i + 1 < polygon.size(); ++i) {
-        const Point& a = polygon[i];
-        const Point& b = polygon[i + 1];
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        const double lengthSquared = dx * dx + dy * dy;
-        double t = lengthSquared > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared : 0.0;
-        t = std::clamp(t, 0.0, 1.0);
-        nearest = std::min(nearest, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
-    }
-    return nearest;
-}
-
 // Clear cover of a strand at `p` (in, mm): negative when its centre lies outside the outline.
 double ClearCover(const CheckContext& c, Point p)
 {
-    const std::vector<Point>& outline = c.geometry.outline;
-    const double toEdge = DistanceToEdges(outline, p) * c.perLength - c.diameter / 2.0;
-    return Inside(outline, p) ? toEdge : -std::numeric_limits<double>::infinity();
+    const OutlineProfile& outline = *c.geometry.profile;
+    if (!outline.Inside(p))
+        return -std::numeric_limits<double>::infinity();
+    return outline.DistanceToEdges(p) * c.perLength - c.diameter / 2.0;
 }
 
 // Without an outline the strands are measured against the box the grid and its covers span.

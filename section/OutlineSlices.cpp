@@ -29,61 +29,66 @@ double OutlineSlice::Width() const
 std::vector<OutlineSlice> SlicesOf(const std::vector<Point>& outline)
 {
     std::vector<OutlineSlice> slices;
-    if (outline.size() < 4)
-        return slices;
-    std::vector<double> heights;
-    for (const Point& p : outline)
-        heights.push_back(p.y);
-    std::sort(heights.begin(), heights.end());
-    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    const double bottom = heights.front();
-    const double top = heights.back();
-    const double step = 1e-6 * (top - bottom);
-    if (!(step > 0.0))
-        return slices;
-    for (const double h : heights)
-        for (const double y : {h - step, h + step}) {
-            if (y <= bottom || y >= top)
-                continue;
-            const std::vector<double> xs = Crossings(outline, y);
-            if (xs.size() < 2 || xs.size() % 2 != 0)
-                continue;
-            OutlineSlice slice{y, {}};
-            for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-                slice.parts.push_back({xs[i], xs[i + 1]});
-            slices.push_back(std::move(slice));
-        }
+    for (const double y : SliceHeights(outline)) {
+        const std::vector<double> xs = Crossings(outline, y);
+        if (xs.size() < 2 || xs.size() % 2 != 0)
+            continue;
+        OutlineSlice slice{y, {}};
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
+            slice.parts.push_back({xs[i], xs[i + 1]});
+        slices.push_back(std::move(slice));
+    }
     return slices;
 }
 
-std::optional<BottomFlange> BottomFlangeOf(const std::vector<Point>& outline)
+void SliceFacts::Add(const OutlineSlice& slice)
 {
-    const std::vector<OutlineSlice> slices = SlicesOf(outline);
-    if (slices.empty() || slices.front().parts.size() != 1)
-        return std::nullopt;
-    const SlicePart& base = slices.front().parts.front();
-    BottomFlange flange{base.left, base.right, slices.back().y};
-    const double tolerance = 1e-6 * base.Width();
-    // The full width ends below the first slice that is narrower (or split).
-    for (std::size_t i = 1; i < slices.size(); ++i)
-        if (slices[i].parts.size() != 1 || slices[i].Width() < base.Width() - tolerance) {
-            flange.fullWidthTop = slices[i - 1].y;
-            break;
+    const double width = slice.Width();
+    // The web as the narrowest slice in one piece, the flange as the widest slice.
+    m_flange = std::max(m_flange, width);
+    if (slice.parts.size() == 1 && (!web || width < web->webWidth))
+        web = WebLimits{slice.parts.front().left, slice.parts.front().right, width, 0.0};
+    // The bottom flange is the first slice when it is one piece; its full width ends below the
+    // first slice that is narrower (or split).
+    if (m_slices == 0) {
+        if (slice.parts.size() == 1)
+            bottomFlange = BottomFlange{slice.parts.front().left, slice.parts.front().right, slice.y};
+    } else if (bottomFlange && !m_flangeEnded) {
+        const double base = bottomFlange->Width();
+        if (slice.parts.size() != 1 || width < base - 1e-6 * base) {
+            bottomFlange->fullWidthTop = m_lastY;
+            m_flangeEnded = true;
         }
-    return flange;
+    }
+    // The webs: the parts of the first narrowest slice.
+    if (m_slices == 0 || width < m_narrowest.Width())
+        m_narrowest = slice;
+    m_lastY = slice.y;
+    ++m_slices;
 }
 
-std::vector<SlicePart> WebsOf(const std::vector<Point>& outline)
+void SliceFacts::Finish()
 {
-    const std::vector<OutlineSlice> slices = SlicesOf(outline);
-    if (slices.empty())
-        return {};
-    const auto byWidth = [](const OutlineSlice& a, const OutlineSlice& b) { return a.Width() < b.Width(); };
-    const OutlineSlice& narrowest = *std::min_element(slices.begin(), slices.end(), byWidth);
-    const OutlineSlice& widest = *std::max_element(slices.begin(), slices.end(), byWidth);
-    if (narrowest.Width() >= widest.Width() * (1.0 - 1e-6))
-        return {};
-    return narrowest.parts;
+    if (web)
+        web->flangeWidth = m_flange;
+    if (bottomFlange && !m_flangeEnded)
+        bottomFlange->fullWidthTop = m_lastY;  // full width up to the top slice
+    webs.clear();
+    if (m_slices > 0 && m_narrowest.Width() < m_flange * (1.0 - 1e-6))
+        webs = m_narrowest.parts;
 }
+
+SliceFacts FactsOf(const std::vector<Point>& outline)
+{
+    SliceFacts facts;
+    for (const OutlineSlice& slice : SlicesOf(outline))
+        facts.Add(slice);
+    facts.Finish();
+    return facts;
+}
+
+std::optional<BottomFlange> BottomFlangeOf(const std::vector<Point>& outline) { return FactsOf(outline).bottomFlange; }
+
+std::vector<SlicePart> WebsOf(const std::vector<Point>& outline) { return FactsOf(outline).webs; }
 
 } // namespace section

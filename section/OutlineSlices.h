@@ -12,31 +12,14 @@ namespace section {
 // Where a horizontal line at `y` crosses the closed outline, left to right.
 std::vector<double> Crossings(const std::vector<Point>& outline, double y);
 
-// One solid stretch of a slice, from left to right.
-struct SlicePart {
-    double left = 0.0;
-    double right = 0.0;
-    double Width() const { return right - left; }
-};
-
-// A horizontal slice through the outline: its solid parts, left to right.
-struct OutlineSlice {
-    double y = 0.0;
-    std::vector<SlicePart> parts;
-    double Width() const;
-};
 // Slices just above and below every point height inside the outline, bottom to top: the width
 // changes linearly between those heights, so they see every width the outline has.
 std::vector<OutlineSlice> SlicesOf(const std::vector<Point>& outline);
 
-// The bottom flange: the bottom slice of the outline when it is one piece, and the height up to
-// which the outline keeps that full width (where the flange's taper or the web begins).
-struct BottomFlange {
-    double left = 0.0;
-    double right = 0.0;
-    double fullWidthTop = 0.0;
-    double Width() const { return right - left; }
-};
+// The slice types and what the rules read from them are in OutlineProfile.h; an outline's profile
+// gathers them once. These work them out afresh for `outline`.
+SliceFacts FactsOf(const std::vector<Point>& outline);
+// The bottom flange (see BottomFlange).
 std::optional<BottomFlange> BottomFlangeOf(const std::vector<Point>& outline);
 
 // The webs or stems: the parts of the narrowest slice of the outline, left to right. Empty when

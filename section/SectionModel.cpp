@@ -79,6 +79,12 @@ SectionInput SectionInputFromForm(const CTendraView& view) { return SectionInput
 SectionInput SectionInputFromForm(const CTendraView& view, const Layout& shown)
 {
     const CTendraDoc& doc = view.GetDocument();
+    return SectionInputFromForm(view, shown, doc.m_hasOutline ? SharedOutline(doc.m_outline) : SharedOutline());
+}
+
+SectionInput SectionInputFromForm(const CTendraView& view, const Layout& shown, const SharedOutline& outline)
+{
+    const CTendraDoc& doc = view.GetDocument();
     SectionInput input;
     input.usUnits = doc.IsUsUnits();
     input.beamType = shown.m_beamType;
@@ -102,8 +108,7 @@ SectionInput SectionInputFromForm(const CTendraView& view, const Layout& shown)
     // The working grid: what storing the form would leave in the document.
     input.grid = shown.m_grid;
 
-    if (doc.m_hasOutline)
-        input.outline = doc.m_outline;
+    input.outline = outline;
     input.permitted = OfferedPositions(view);
     return input;
 }
@@ -122,14 +127,10 @@ SectionGeometry BuildGeometry(const SectionInput& input)
     geometry.unitsPerLength = perLength;
 
     // The outline as the drawing data writes it, and the strand origin that goes with it.
-    std::vector<OutlinePoint> outline = input.outline;
-    if (!outline.empty()) {
-        const results::OutlinePlacement placement = results::NormaliseOutline(outline);
-        const double shift = results::OutlineShift(placement);
-        for (const OutlinePoint& p : outline)
-            geometry.outline.push_back({p.x, p.y + shift});
+    if (!input.outline.empty()) {
+        geometry.profile = input.outline.Drawn();
         geometry.schematic = false;
-        geometry.originX = input.sideCover / perLength + results::StrandOriginX(placement);
+        geometry.originX = input.sideCover / perLength + input.outline.StrandOriginX();
     } else {
         geometry.originX = input.sideCover / perLength;
     }
@@ -175,12 +176,14 @@ SectionGeometry BuildGeometry(const SectionInput& input)
         double height = input.beamHeight;
         if (height <= 0.0)
             height = 2.0 * input.bottomCover / perLength + std::max(lastRow, 0) * input.vertSpacing / perLength;
-        geometry.outline = {{0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}, {0.0, 0.0}};
+        geometry.profile = std::make_shared<const OutlineProfile>(
+            std::vector<Point>{{0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}, {0.0, 0.0}});
     }
+    geometry.outline = geometry.profile->Points();
 
+    // The outline's extent, then everything drawn over it.
     Bounds& b = geometry.bounds;
-    b.left = b.bottom = std::numeric_limits<double>::infinity();
-    b.right = b.top = -std::numeric_limits<double>::infinity();
+    b = geometry.profile->Extent();
     const auto extend = [&](Point p) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             return;
@@ -189,8 +192,6 @@ SectionGeometry BuildGeometry(const SectionInput& input)
         b.bottom = std::min(b.bottom, p.y);
         b.top = std::max(b.top, p.y);
     };
-    for (const Point& p : geometry.outline)
-        extend(p);
     for (const StrandMark& s : geometry.strands)
         extend(s.at);
     for (const PositionMark& p : geometry.emptyPositions)

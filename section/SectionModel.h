@@ -4,9 +4,12 @@
 // geometry). Coordinates are those of the drawing data: feet or metres, x to the right, y up from
 // the bottom of the beam; strands sit where the result files put them.
 #include "document/TendraDoc.h"
+#include "section/OutlineProfile.h"
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +47,7 @@ struct SectionInput {
     std::vector<double> locations;
     // The cells as the result files would read them if the form were stored now.
     CTendraDoc::Grid grid;
-    std::vector<OutlinePoint> outline;  // as read from coord.dat; empty when none
+    SharedOutline outline;  // as read from coord.dat; empty when none
     std::vector<PermittedPosition> permitted;
     // Strands ringed for the engineer (full-grid column and row): those a proposed debonding,
     // not yet taken, would debond. Empty for the layout as it stands.
@@ -57,11 +60,8 @@ struct SectionInput {
 SectionInput SectionInputFromForm(const CTendraView& view);
 // The same with the numbers and cells of `shown` (the working layout with the boxes as they stand).
 SectionInput SectionInputFromForm(const CTendraView& view, const Layout& shown);
-
-struct Point {
-    double x = 0.0;
-    double y = 0.0;
-};
+// The same with the document's outline as `outline` holds it (made once: see OutlineCache).
+SectionInput SectionInputFromForm(const CTendraView& view, const Layout& shown, const SharedOutline& outline);
 
 enum class StrandKind { Straight, Draped, Debonded };
 
@@ -80,19 +80,11 @@ struct PositionMark {
     Point at;
 };
 
-struct Bounds {
-    double left = 0.0;
-    double bottom = 0.0;
-    double right = 0.0;
-    double top = 0.0;
-    double Width() const { return right - left; }
-    double Height() const { return top - bottom; }
-};
-
 struct SectionGeometry {
     // The outline as the drawing data holds it (normalised and raised to y >= 0), closed; or, when
-    // no outline was read, the schematic box of the grid's extent.
-    std::vector<Point> outline;
+    // no outline was read, the schematic box of the grid's extent. `outline` is its points.
+    std::shared_ptr<const OutlineProfile> profile;
+    std::span<const Point> outline;
     bool schematic = true;
     std::vector<StrandMark> strands;
     std::vector<PositionMark> emptyPositions;    // offered by the form, holding no strand

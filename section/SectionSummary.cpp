@@ -9,52 +9,18 @@
 
 namespace section {
 
-std::optional<PolygonProperties> PolygonSection(const std::vector<Point>& polygon)
-{
-    if (polygon.size() < 3)
-        return std::nullopt;
-    // Green's theorem over the edges, the polygon closed on its first point whether or not the
-    // list repeats it.
-    double twiceArea = 0.0;
-    double firstMomentY = 0.0;   // integral of y dA, times 6
-    double secondMomentY = 0.0;  // integral of y^2 dA, times 12
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Point& a = polygon[i];
-        const Point& b = polygon[(i + 1) % polygon.size()];
-        const double cross = a.x * b.y - b.x * a.y;
-        twiceArea += cross;
-        firstMomentY += (a.y + b.y) * cross;
-        secondMomentY += (a.y * a.y + a.y * b.y + b.y * b.y) * cross;
-    }
-    const double area = twiceArea / 2.0;
-    if (!std::isfinite(area) || std::abs(area) < 1e-12)
-        return std::nullopt;
-    PolygonProperties properties;
-    properties.centroidY = firstMomentY / (6.0 * area);
-    const double aboutBase = secondMomentY / 12.0;  // signed like the area
-    properties.inertia = std::abs(aboutBase - area * properties.centroidY * properties.centroidY);
-    properties.area = std::abs(area);
-    return properties;
-}
-
 SectionSummary Summarise(const SectionInput& input, const SectionGeometry& geometry)
 {
     SectionSummary summary;
     summary.usUnits = input.usUnits;
-    const double perLength = geometry.unitsPerLength;
 
     summary.strands = static_cast<int>(geometry.strands.size());
     summary.strandTypeKnown = input.strandType >= 0 && input.strandType <= 7;
     summary.strandArea = results::StrandArea(input.strandType, input.usUnits);
     summary.totalArea = summary.strands * summary.strandArea;
 
-    if (!geometry.schematic) {
-        std::vector<Point> scaled;
-        scaled.reserve(geometry.outline.size());
-        for (const Point& p : geometry.outline)
-            scaled.push_back({p.x * perLength, p.y * perLength});
-        summary.section = PolygonSection(scaled);
-    }
+    if (!geometry.schematic && geometry.profile)
+        summary.section = geometry.profile->Properties(input.usUnits);
     const std::optional<double> sectionCentroid =
         summary.section ? std::optional<double>(summary.section->centroidY) : std::nullopt;
 

@@ -12,15 +12,6 @@
 
 namespace section {
 
-// Area, centroid height and moment of inertia about the horizontal centroidal axis of a closed
-// polygon, in the units of its coordinates; nothing for fewer than three points or no area.
-struct PolygonProperties {
-    double area = 0.0;
-    double centroidY = 0.0;
-    double inertia = 0.0;
-};
-std::optional<PolygonProperties> PolygonSection(const std::vector<Point>& polygon);
-
 struct SectionSummary {
     bool usUnits = true;
     int strands = 0;

@@ -135,7 +135,9 @@ TEST(SectionChecksTest, EachChangeBreaksItsRule)
          "group 2: 6.00 ft debonded; the limit is 5.83 ft (half the 40.00 ft span less ld 14.17 ft)"},
         {"a debonded strand within a web five times narrower than the flange", ninth,
          RuleText(ninth, DebondCheck::WebStrandsBonded),
-         [f](auto& in) { in.outline[3].x = in.outline[4].x = 15.4 * f; in.outline[9].x = in.outline[10].x = 10.6 * f;
+         [f](auto& in) { std::vector<OutlinePoint> outline = in.outline.Points();
+                         outline[3].x = outline[4].x = 15.4 * f; outline[9].x = outline[10].x = 10.6 * f;
+                         in.outline = outline;
                          in.grid[4][0] = in.grid[7][0] = "S"; in.grid[5][0] = in.grid[6][0] = "2";
                          in.grid[5][4] = in.grid[6][4] = ""; },
          nullptr},
@@ -271,10 +273,12 @@ TEST(SectionChecksTest, WebStrandsRuleIsTriggeredByTheBottomFlangeOrTheShare)
         SCOPED_TRACE(c.name);
         section::SectionInput input = Girder();
         // A top flange wider than the bottom one.
-        input.outline[5].x = input.outline[6].x = 34 * f;
-        input.outline[7].x = input.outline[8].x = -8 * f;
-        input.outline[3].x = input.outline[4].x = c.webRight * f;
-        input.outline[9].x = input.outline[10].x = c.webLeft * f;
+        std::vector<OutlinePoint> outline = input.outline.Points();
+        outline[5].x = outline[6].x = 34 * f;
+        outline[7].x = outline[8].x = -8 * f;
+        outline[3].x = outline[4].x = c.webRight * f;
+        outline[9].x = outline[10].x = c.webLeft * f;
+        input.outline = outline;
         if (c.manyDebonded) {
             input.grid[1][1] = input.grid[10][1] = input.grid[3][1] = input.grid[8][1] = "3";
             input.debondLength[3] = 15.0;
