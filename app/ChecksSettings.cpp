@@ -6,6 +6,7 @@
 #include "app/QtChild.h"
 #include "app/QtUi.h"
 #include "resources/ControlIds.h"
+#include "section/CheckSettingsForm.h"
 #include "section/SectionChecks.h"
 
 #include <QComboBox>
@@ -21,81 +22,30 @@
 
 namespace {
 
-const QString kGroup = QStringLiteral("Checks");
+const QString kGroup = QString::fromLatin1(section::kCheckSettingsGroup);
 
-// A kind of value in the dialog: kept in US units, shown in the layout's.
-struct Unit {
-    const char* suffix;
-    double perUs;  // shown units per kept unit
-    int decimals;
-};
-Unit UnitOf(section::SettingUnit unit, bool us)
-{
-    if (unit == section::SettingUnit::Stress)
-        return us ? Unit{" ksi", 1.0, 1} : Unit{" MPa", section::kMegapascalsPerKsi, 0};
-    return us ? Unit{" in", 1.0, 3} : Unit{" mm", section::kMillimetresPerInch, 1};
-}
-
-// A number box for `field` showing `kept` in `unit`, with its default in the label.
-QDoubleSpinBox* AddNumber(QFormLayout& form, QWidget* parent, const section::CheckSettingNumber& field, double kept,
-                          double keptDefault, Unit unit)
-{
-    auto* box = QtChild<QDoubleSpinBox>(parent);
-    box->setObjectName(QString::fromLatin1(field.key));
-    box->setDecimals(unit.decimals);
-    box->setRange(0.0, field.maximum * unit.perUs);
-    box->setSuffix(QString::fromLatin1(unit.suffix));
-    box->setValue(kept * unit.perUs);
-    box->setProperty("kept", kept);
-    box->setProperty("shown", box->value());
-    form.addRow(QString::fromLatin1(field.label) + QStringLiteral(" (default ")
-                    + QString::number(keptDefault * unit.perUs, 'f', unit.decimals) + QString::fromLatin1(unit.suffix)
-                    + QStringLiteral("):"),
-                box);
-    return box;
-}
-
-// The kept value of a box: unchanged when the engineer left the box as shown, so a metric
-// layout's rounding never creeps into the settings.
-double Kept(const QDoubleSpinBox* box, Unit unit)
-{
-    if (box->value() == box->property("shown").toDouble())
-        return box->property("kept").toDouble();
-    return box->value() / unit.perUs;
-}
+QString FromKey(std::string_view key) { return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())); }
 
 } // namespace
 
 section::CheckSettings LoadCheckSettings(QSettings& store)
 {
-    section::CheckSettings s;
     store.beginGroup(kGroup);
-    for (const section::CheckSettingChoice& choice : section::CheckSettingChoices()) {
-        const QString stored = store.value(QString::fromLatin1(choice.key)).toString();
-        for (int i = 0; i < 2; ++i)
-            if (stored == QString::fromLatin1(choice.stored[static_cast<std::size_t>(i)]))
-                choice.set(s, i);
-    }
-    for (const section::CheckSettingNumber& field : section::CheckSettingNumbers()) {
-        double& value = field.value(s);
-        bool ok = false;
-        const double read = store.value(QString::fromLatin1(field.key), value).toDouble(&ok);
-        if (ok && read >= 0.0)
-            value = read;
-    }
+    const section::CheckSettings s = section::LoadCheckSettings([&](std::string_view key) -> std::optional<std::string> {
+        const QVariant value = store.value(FromKey(key));
+        if (!value.isValid())
+            return std::nullopt;
+        return value.toString().toStdString();
+    });
     store.endGroup();
     return s;
 }
 
-void StoreCheckSettings(QSettings& store, const section::CheckSettings& settings)
+void StoreCheckSettings(QSettings& store, const section::CheckSettings& s)
 {
-    section::CheckSettings s = settings;
     store.beginGroup(kGroup);
-    for (const section::CheckSettingChoice& choice : section::CheckSettingChoices())
-        store.setValue(QString::fromLatin1(choice.key),
-                       QString::fromLatin1(choice.stored[static_cast<std::size_t>(choice.get(s))]));
-    for (const section::CheckSettingNumber& field : section::CheckSettingNumbers())
-        store.setValue(QString::fromLatin1(field.key), field.value(s));
+    section::StoreCheckSettings(
+        s, [&](std::string_view key, const std::string& value) { store.setValue(FromKey(key), QString::fromStdString(value)); });
     store.endGroup();
     store.sync();
 }
@@ -103,13 +53,12 @@ void StoreCheckSettings(QSettings& store, const section::CheckSettings& settings
 std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::CheckSettings& current, bool usUnits)
 {
     QDialog dialog(ui.Window());
-    dialog.setWindowTitle(QStringLiteral("Check Settings"));
+    dialog.setWindowTitle(QString::fromLatin1(section::kCheckSettingsTitle));
     dialog.setObjectName(QStringLiteral("CheckSettings"));
     dialog.setWindowModality(Qt::ApplicationModal);
     auto* form = QtChild<QFormLayout>(&dialog);
 
     section::CheckSettings s = current;
-    section::CheckSettings defaults;
     std::vector<QComboBox*> choices;
     for (const section::CheckSettingChoice& choice : section::CheckSettingChoices()) {
         auto* box = QtChild<QComboBox>(&dialog);
@@ -121,8 +70,19 @@ std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::
         choices.push_back(box);
     }
     std::vector<QDoubleSpinBox*> numbers;
-    for (const section::CheckSettingNumber& field : section::CheckSettingNumbers())
-        numbers.push_back(AddNumber(*form, &dialog, field, field.value(s), field.value(defaults), UnitOf(field.unit, usUnits)));
+    std::vector<double> shown;  // what each box shows before the engineer edits it
+    for (const section::CheckSettingNumber& field : section::CheckSettingNumbers()) {
+        const section::ShownUnit unit = section::UnitShown(field.unit, usUnits);
+        auto* box = QtChild<QDoubleSpinBox>(&dialog);
+        box->setObjectName(QString::fromLatin1(field.key));
+        box->setDecimals(unit.decimals);
+        box->setRange(0.0, field.maximum * unit.perUs);
+        box->setSuffix(QString::fromLatin1(unit.suffix));
+        box->setValue(section::ShownValue(field.value(s), unit));
+        form->addRow(QString::fromLatin1(section::NumberLabel(field, usUnits)), box);
+        numbers.push_back(box);
+        shown.push_back(box->value());
+    }
 
     auto* buttons = QtChild<QDialogButtonBox>(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -136,7 +96,8 @@ std::optional<section::CheckSettings> AskCheckSettings(QtUi& ui, const section::
         choiceFields[i].set(s, choices[i]->currentIndex());
     const auto numberFields = section::CheckSettingNumbers();
     for (std::size_t i = 0; i < numberFields.size(); ++i)
-        numberFields[i].value(s) = Kept(numbers[i], UnitOf(numberFields[i].unit, usUnits));
+        numberFields[i].value(s) = section::KeptValue(numbers[i]->value(), shown[i], numberFields[i].value(s),
+                                                      section::UnitShown(numberFields[i].unit, usUnits));
     return s;
 }
 

@@ -22,14 +22,10 @@
 
 namespace {
 
-// The title bar and borders of a window the window manager has not framed yet: a common title
-// bar, so that a window sized to the screen keeps its own title on it.
-constexpr shell::PixelSize kDecorations{8, 34};
-// The panel as it opens (its width beside the form, its height below it) and at its least:
-// narrower, its tables would wrap every word; lower, the picture would be a thumbnail.
-constexpr shell::PixelSize kPanelPreferred{420, 640};
-constexpr shell::PixelSize kPanelLeast{360, 180};
-constexpr QSize kLeastWindow{320, 240};
+constexpr shell::PixelSize kDecorations = shell::kUnframedDecorations;
+constexpr shell::PixelSize kPanelPreferred = shell::kPanelPreferred;
+constexpr shell::PixelSize kPanelLeast = shell::kPanelLeast;
+constexpr QSize kLeastWindow{shell::kLeastWindow.width, shell::kLeastWindow.height};
 
 const QString kLayoutGroup = QStringLiteral("Window");
 const QString kGeometryKey = QStringLiteral("Geometry");

@@ -7,6 +7,7 @@
 // then Open and the recent files) and then to the about box.
 #include "app/QtUi.h"
 #include "shell/CommandLine.h"
+#include "shell/Screen.h"
 #include "shell/Session.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ class QSettings;
 class CTendraApp {
 public:
     // Organisation under which the user's settings (the recent-file list) are kept.
-    static constexpr const char* kSettingsKey = "Velmora Vovuroraru";
+    static constexpr const char* kSettingsKey = shell::kSettingsOrganization;
 
     // `settings` keeps the recent-file list between runs.
     explicit CTendraApp(QSettings& settings);

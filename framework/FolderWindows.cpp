@@ -6,6 +6,7 @@
 // file without delete sharing.
 #ifdef _WIN32
 #include "framework/FolderNative.h"
+#include "framework/WideText.h"
 
 #include "framework/FileNames.h"
 
@@ -16,9 +17,7 @@
 
 #undef ReplaceFile
 
-namespace fw::native {
-
-namespace {
+namespace fw {
 
 std::wstring WideFromUtf8(std::string_view utf8)
 {
@@ -40,6 +39,12 @@ std::string Utf8FromWide(std::wstring_view wide)
     ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
     return utf8;
 }
+
+} // namespace fw
+
+namespace fw::native {
+
+namespace {
 
 HANDLE H(Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 Handle Of(HANDLE handle) { return handle == INVALID_HANDLE_VALUE ? kNoHandle : reinterpret_cast<Handle>(handle); }

@@ -83,6 +83,16 @@ struct WindowPlan {
     bool operator==(const WindowPlan&) const = default;
 };
 
+// What every main window needs besides its measured parts, in logical pixels: the panel as it
+// opens (its width beside the form, its height below it) and at its least (narrower, its tables
+// would wrap every word; lower, the picture would be a thumbnail); the smallest window; and the
+// title bar and borders of a window the window manager has not framed yet (a common title bar,
+// so that a window sized to the screen keeps its own title on it).
+inline constexpr PixelSize kPanelPreferred{420, 640};
+inline constexpr PixelSize kPanelLeast{360, 180};
+inline constexpr PixelSize kLeastWindow{320, 240};
+inline constexpr PixelSize kUnframedDecorations{8, 34};
+
 // The window as it opens on a screen whose free area (without task bars) is `available`.
 WindowPlan PlanWindow(const WindowNeeds& needs, const PixelRect& available);
 // The content area's size while the panel is hidden: the form alone, as far as the screen allows.
@@ -101,6 +111,9 @@ bool AcceptsInput(int limit, std::string_view before, std::string_view after);
 std::string OneLine(const std::string& message);
 // The message with every line break written as LF (a lone CR shows as a break too).
 std::string WithLineFeeds(const std::string& message);
+
+// Whose settings the window keeps per user: the organisation above the application title.
+inline constexpr const char* kSettingsOrganization = "Velmora Vovuroraru";
 
 // The application title, "Tendra Pattern Generator".
 std::string AppTitle();
