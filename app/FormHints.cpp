@@ -3,6 +3,7 @@
 #include "app/FormWindow.h"
 #include "app/MainFrm.h"
 #include "app/QtChild.h"
+#include "app/StatusLine.h"
 #include "app/TextConversions.h"
 #include "form/TendraView.h"
 #include "section/FormHints.h"
@@ -13,7 +14,7 @@
 #include <QToolTip>
 
 FormHints::FormHints(CMainFrame& frame, FormWindow& form, CTendraView& view)
-    : QObject(&frame), m_view(view), m_status(QtChild<QLabel>(&frame))
+    : QObject(&frame), m_view(view), m_status(QtChild<StatusLine>(&frame))
 {
     m_status->setObjectName(QStringLiteral("StatusLine"));
     frame.statusBar()->addWidget(m_status, 1);

@@ -12,7 +12,7 @@
 class CMainFrame;
 class CTendraView;
 class FormWindow;
-class QLabel;
+class StatusLine;
 
 class FormHints : public QObject {
 public:
@@ -21,7 +21,7 @@ public:
     FormHints(const FormHints&) = delete;
     FormHints& operator=(const FormHints&) = delete;
 
-    QLabel* Status() const { return m_status; }
+    StatusLine* Status() const { return m_status; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,7 +30,7 @@ private:
     void ShowStatus();
 
     CTendraView& m_view;
-    QLabel* m_status;
+    StatusLine* m_status;
     std::unordered_map<const QObject*, int> m_ids;  // form widget -> its control
     std::optional<section::GridCell> m_pointed;
     int m_listener = 0;

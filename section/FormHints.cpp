@@ -4,11 +4,9 @@
 #include "document/CellCodes.h"
 #include "form/CellRules.h"
 #include "form/CellSelection.h"
-#include "form/ShownLayout.h"
 #include "form/TendraView.h"
 #include "framework/Numbers.h"
 #include "resources/ControlIds.h"
-#include "section/SectionModel.h"
 
 #include <algorithm>
 #include <string_view>
@@ -111,17 +109,18 @@ std::string ControlTip(const CTendraView& view, int controlId)
 std::string StatusText(const CTendraView& view, std::optional<GridCell> pointed)
 {
     // The strands as the result files would read them, each mirror image counted, with the lengths
-    // the boxes show now.
-    const SectionInput input = SectionInputFromForm(view, form::ShownNumbers().Read(view).layout);
+    // the boxes show now (a box's number is in the working layout as soon as it is typed). It is
+    // shown after every change, so it reads the working layout in place and copies nothing.
+    const Layout& working = view.Working();
     int strands = 0;
     int debonded = 0;
-    for (const auto& column : input.grid)
+    for (const auto& column : working.m_grid)
         for (const std::string& code : column) {
             if (IsEmptyCell(code) || IsLetterCode(code, 'X'))
                 continue;
             ++strands;
             // A group without a length debonds nothing: its strands are bonded, as everywhere else.
-            if (IsDigitCode(code) && input.debondLength[static_cast<std::size_t>(code[0] - '0')] > 0.0)
+            if (IsDigitCode(code) && working.m_debondLength[static_cast<std::size_t>(code[0] - '0')] > 0.0)
                 ++debonded;
         }
     std::string text = "Strands: " + view.Controls().GetText(ids::kStrandCount);

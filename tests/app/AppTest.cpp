@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include "app/FormHints.h"
+#include "app/StatusLine.h"
 #include "section/FormHints.h"
 
 #include "app/DialogWidgets.h"
