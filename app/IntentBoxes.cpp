@@ -48,7 +48,7 @@ void IntentBoxes::Press(int button)
         shell::FillFromText(m_view, ToLatin1(Box(res::kFillCountBox)->text()));
         return;
     }
-    shell::OfferDebonding(m_view, ToLatin1(Box(res::kDebondSpecBox)->text()), m_picture.CheckSettings(),
+    shell::OfferDebonding(m_view, ToLatin1(Box(res::kDebondRequestBox)->text()), m_picture.CheckSettings(),
                           [this](const Layout* proposed, const std::vector<std::pair<int, int>>& debonded) {
                               if (proposed)
                                   m_picture.ShowProposal(m_view, *proposed, debonded);

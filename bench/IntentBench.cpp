@@ -43,7 +43,7 @@ private:
 struct Search {
     int beamType;
     double beamHeight;
-    const char* spec;
+    const char* text;
 };
 
 void BM_DebondSearch(benchmark::State& state, Search search)
@@ -51,7 +51,7 @@ void BM_DebondSearch(benchmark::State& state, Search search)
     FullForm form(search.beamType, search.beamHeight);
     std::string error;
     const std::optional<section::DebondRequest> request =
-        section::ParseDebondSpec(search.spec, section::DebondEdition::Ninth2020, error);
+        section::ParseDebondRequest(search.text, section::DebondEdition::Ninth2020, error);
     if (!request) {
         state.SkipWithError(error.c_str());
         return;
@@ -65,7 +65,7 @@ void BM_DebondSearch(benchmark::State& state, Search search)
     state.counters["found"] = answer.proposal ? 1 : 0;
     state.counters["rule_sets"] = static_cast<double>(answer.evaluations);
     state.SetLabel(answer.proposal ? "proposal" : "none: " + answer.rule.substr(0, 40) + "...; nearest "
-                                                      + (answer.nearest ? section::DebondSpecText(*answer.nearest) : "none"));
+                                                      + (answer.nearest ? section::DebondRequestText(*answer.nearest) : "none"));
 }
 
 // Found: what an engineer typically asks. None: more than the rules allow at one section or in a

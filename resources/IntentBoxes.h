@@ -14,7 +14,7 @@ namespace res {
 
 inline constexpr int kFillCountBox = 1401;
 inline constexpr int kFillButton = 1402;
-inline constexpr int kDebondSpecBox = 1403;
+inline constexpr int kDebondRequestBox = 1403;
 inline constexpr int kDebondButton = 1404;
 
 inline constexpr int kEditFillByCount = 32801;

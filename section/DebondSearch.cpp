@@ -698,7 +698,7 @@ public:
         refused.message = "No debonding of " + asked + " keeps every rule of " + EditionName(m_settings.edition)
                           + " on this layout.\n\nIt is ruled out by: " + refused.rule
                           + (finding.empty() ? "" : " (" + finding + ")") + ".\n\n"
-                          + (refused.nearest  ? "The nearest request that works: " + DebondSpecText(*refused.nearest) + "."
+                          + (refused.nearest  ? "The nearest request that works: " + DebondRequestText(*refused.nearest) + "."
                              : m_nearestCutShort ? "No nearer request that works was found within the search's bound."
                                                  : "No request with fewer strands at these lengths works either.");
         refused.evaluations = m_evaluations;
@@ -738,19 +738,19 @@ std::vector<std::string_view> Split(std::string_view text, char by)
 
 } // namespace
 
-std::optional<DebondRequest> ParseDebondSpec(std::string_view spec, DebondEdition edition, std::string& error)
+std::optional<DebondRequest> ParseDebondRequest(std::string_view text, DebondEdition edition, std::string& error)
 {
     DebondRequest request;
     request.edition = edition;
-    if (spec.starts_with("8th:") || spec.starts_with("9th:")) {
-        request.edition = spec[0] == '8' ? DebondEdition::Eighth2017 : DebondEdition::Ninth2020;
-        spec.remove_prefix(4);
+    if (text.starts_with("8th:") || text.starts_with("9th:")) {
+        request.edition = text[0] == '8' ? DebondEdition::Eighth2017 : DebondEdition::Ninth2020;
+        text.remove_prefix(4);
     }
     const auto fail = [&](std::string why) {
-        error = "cannot read the debonding '" + std::string(spec) + "': " + why;
+        error = "cannot read the debonding '" + std::string(text) + "': " + why;
         return std::nullopt;
     };
-    const std::vector<std::string_view> items = Split(spec, ',');
+    const std::vector<std::string_view> items = Split(text, ',');
     for (std::string_view item : items) {
         const std::size_t at = item.find('@');
         if (at == std::string_view::npos)
@@ -780,7 +780,7 @@ std::optional<DebondRequest> ParseDebondSpec(std::string_view spec, DebondEditio
     return request;
 }
 
-std::string DebondSpecText(const DebondRequest& request)
+std::string DebondRequestText(const DebondRequest& request)
 {
     std::string text = request.edition == DebondEdition::Eighth2017 ? "8th:" : "9th:";
     if (request.total > 0) {

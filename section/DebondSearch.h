@@ -44,9 +44,9 @@ struct DebondRequest {
 // "4@6,4@12" (four strands at 6, four at 12), "8@6+12" (eight strands at 6 and 12), either with
 // "8th:" or "9th:" before it for the edition (without: `edition`). Nothing, with `error` set, when
 // it cannot be read.
-std::optional<DebondRequest> ParseDebondSpec(std::string_view spec, DebondEdition edition, std::string& error);
-// The request as a spec, the edition first.
-std::string DebondSpecText(const DebondRequest& request);
+std::optional<DebondRequest> ParseDebondRequest(std::string_view text, DebondEdition edition, std::string& error);
+// The request as text, the edition first.
+std::string DebondRequestText(const DebondRequest& request);
 
 struct DebondAnswer {
     std::optional<form::DebondCodes> proposal;

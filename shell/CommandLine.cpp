@@ -95,11 +95,11 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments)
             if (*name == "--fill") {
                 if (line.intent.fill)
                     return UsageError("--fill given twice");
-                line.intent.fill = ParseFillSpec(value, error);
+                line.intent.fill = ParseFillCount(value, error);
             } else {
                 if (line.intent.debond)
                     return UsageError("--debond given twice");
-                line.intent.debond = section::ParseDebondSpec(value, section::DebondEdition::Ninth2020, error);
+                line.intent.debond = section::ParseDebondRequest(value, section::DebondEdition::Ninth2020, error);
             }
             if (!error.empty())
                 return UsageError(error);
@@ -160,7 +160,7 @@ std::vector<std::string> ArgumentsOf(int argc, char* argv[])
 std::string HelpText()
 {
     return "Usage: tendra [--folder DIR] [LAYOUT]\n"
-           "       tendra --batch [--folder DIR] [--fill N[:D]] [--debond SPEC]\n"
+           "       tendra --batch [--folder DIR] [--fill N[:D]] [--debond REQUEST]\n"
            "       tendra --checks [--folder DIR]\n"
            "\n"
            "Lays out the prestressing strands of a precast beam. The design worksheet leaves\n"
@@ -179,8 +179,9 @@ std::string HelpText()
            "                strands, D of them draped, in the beam type's fill order: rows\n"
            "                from the bottom, each from the centre outward in mirrored pairs,\n"
            "                draped strands in the web from the top down\n"
-           "  --debond SPEC (with --batch) before Continue (after --fill), debond strands of\n"
-           "                the layout so that it keeps every debonding rule: SPEC is\n"
+           "  --debond REQUEST\n"
+           "                (with --batch) before Continue (after --fill), debond strands of\n"
+           "                the layout so that it keeps every debonding rule: REQUEST is\n"
            "                COUNT@LENGTH,... (4@6,4@12: four strands at 6, four at 12) or\n"
            "                TOTAL@LENGTH+LENGTH... (8@6+12), lengths in ft or m, with 8th: or\n"
            "                9th: before it for the edition of the rules (default 9th)\n"

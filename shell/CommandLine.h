@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line, parsed without any window toolkit:
 //   tendra [--folder DIR] [LAYOUT]     the window, on the hand-over files of DIR, opening LAYOUT
-//   tendra --batch [--folder DIR] [--fill N[:D]] [--debond SPEC]
+//   tendra --batch [--folder DIR] [--fill N[:D]] [--debond REQUEST]
 //                                      no window: start up, lay out as asked, press Continue
 //   tendra --checks [--folder DIR]     no window: print the summary and the advisory checks
 //   tendra --help | --version

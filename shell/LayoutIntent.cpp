@@ -18,14 +18,14 @@ std::optional<int> ReadCount(std::string_view text)
 
 } // namespace
 
-std::optional<form::FillCount> ParseFillSpec(std::string_view spec, std::string& error)
+std::optional<form::FillCount> ParseFillCount(std::string_view text, std::string& error)
 {
-    const std::size_t colon = spec.find(':');
-    const std::optional<int> total = ReadCount(spec.substr(0, colon));
-    const std::optional<int> draped = colon == std::string_view::npos ? 0 : ReadCount(spec.substr(colon + 1));
+    const std::size_t colon = text.find(':');
+    const std::optional<int> total = ReadCount(text.substr(0, colon));
+    const std::optional<int> draped = colon == std::string_view::npos ? 0 : ReadCount(text.substr(colon + 1));
     if (!total || !draped) {
         error = "a fill is N or N:D, the strands and the draped strands among them, whole numbers from 0 to 1000 ('"
-                + std::string(spec) + "')";
+                + std::string(text) + "')";
         return std::nullopt;
     }
     return form::FillCount{*total, *draped};
@@ -50,7 +50,7 @@ bool ApplyLayoutIntent(CTendraView& view, const LayoutIntent& intent)
 bool FillFromText(CTendraView& view, std::string_view text)
 {
     std::string error;
-    const std::optional<form::FillCount> count = ParseFillSpec(text, error);
+    const std::optional<form::FillCount> count = ParseFillCount(text, error);
     if (!count) {
         view.GetDocument().GetUi().ShowMessage("The fill cannot be read: " + error + ".");
         return false;
@@ -58,12 +58,12 @@ bool FillFromText(CTendraView& view, std::string_view text)
     return view.FillByCount(*count);
 }
 
-bool OfferDebonding(CTendraView& view, std::string_view spec, const section::CheckSettings& settings,
+bool OfferDebonding(CTendraView& view, std::string_view text, const section::CheckSettings& settings,
                     const DebondPreview& preview)
 {
     fw::Ui& ui = view.GetDocument().GetUi();
     std::string error;
-    const std::optional<section::DebondRequest> request = section::ParseDebondSpec(spec, settings.edition, error);
+    const std::optional<section::DebondRequest> request = section::ParseDebondRequest(text, settings.edition, error);
     if (!request) {
         ui.ShowMessage("The debonding cannot be read: " + error + ".");
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 // What the command line asks of the layout before a batch run's Continue: a fill by count
-// (--fill N[:D]) and a debonding to find (--debond SPEC), in that order.
+// (--fill N[:D]) and a debonding to find (--debond REQUEST), in that order.
 #include "form/FillByCount.h"
 #include "section/DebondSearch.h"
 
@@ -22,7 +22,7 @@ struct LayoutIntent {
 };
 
 // "46" or "46:8" (46 strands, 8 of them draped). Nothing, with `error` set, when it cannot be read.
-std::optional<form::FillCount> ParseFillSpec(std::string_view spec, std::string& error);
+std::optional<form::FillCount> ParseFillCount(std::string_view text, std::string& error);
 
 // Carries out the intent on the form as the window's commands would; false when a count does not
 // fit or no debonding keeps the rules (the message says why, the layout is as it was).
@@ -37,11 +37,11 @@ bool FillFromText(CTendraView& view, std::string_view text);
 using DebondPreview =
     std::function<void(const Layout* proposed, const std::vector<std::pair<int, int>>& debonded)>;
 
-// The window's Find Debonding: the debonding of `spec` (as --debond takes it; without an edition,
+// The window's Find Debonding: the debonding of `text` (as --debond takes it; without an edition,
 // the one of `settings`) is searched for, shown through `preview` and offered with a Yes/No
-// question; Yes takes it as one undo step. No debonding, or a spec that cannot be read, is told
+// question; Yes takes it as one undo step. No debonding, or a request that cannot be read, is told
 // through the Ui. True when a debonding was taken.
-bool OfferDebonding(CTendraView& view, std::string_view spec, const section::CheckSettings& settings,
+bool OfferDebonding(CTendraView& view, std::string_view text, const section::CheckSettings& settings,
                     const DebondPreview& preview);
 
 inline constexpr const char* kTakeDebondingQuestion = "Take this debonding into the layout?";

@@ -106,9 +106,9 @@ TEST(IntentBoxes, AProposedDebondingIsRingedInThePictureAndTakenOnlyOnYes)
     });
 
     run->Command(res::kEditFindDebonding);
-    EXPECT_EQ(QApplication::focusWidget(), run->Edit(res::kDebondSpecBox));
-    QTest::keyClicks(run->Edit(res::kDebondSpecBox), "2@6,2@12");
-    run->PressEnter(res::kDebondSpecBox);
+    EXPECT_EQ(QApplication::focusWidget(), run->Edit(res::kDebondRequestBox));
+    QTest::keyClicks(run->Edit(res::kDebondRequestBox), "2@6,2@12");
+    run->PressEnter(res::kDebondRequestBox);
     EXPECT_EQ(ringed.size(), 4u);
     EXPECT_EQ(rings, 4u);
     EXPECT_EQ(debondedShown, 4u);

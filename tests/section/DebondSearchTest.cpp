@@ -1,6 +1,6 @@
 // Finding a debonding: on the bundled beam types, every proposal for a random request passes every
 // debonding rule of its edition once taken into the form, and on small layouts every refusal is
-// confirmed by trying every debonding there is. The spec of a request reads as documented.
+// confirmed by trying every debonding there is. A request's text reads as documented.
 #include "section/DebondSearch.h"
 
 #include "document/BeamTypes.h"
@@ -178,7 +178,7 @@ TEST(DebondSearch, EveryProposalPassesEveryRuleOfItsEditionOnTheBundledBeamTypes
         for (int round = 0; round < 6; ++round) {
             const auto f = FilledForm(beam, 10 + static_cast<int>(random() % 60));
             const DebondRequest request = RandomRequest(random, round % 3 == 2);
-            SCOPED_TRACE(std::string(beam.name) + ", " + section::DebondSpecText(request) + ", "
+            SCOPED_TRACE(std::string(beam.name) + ", " + section::DebondRequestText(request) + ", "
                          + std::to_string(f->view->Form().m_strandCount) + " strands");
             const section::DebondAnswer answer = section::FindDebonding(*f->view, request, {});
             if (!answer.proposal) {
@@ -186,7 +186,7 @@ TEST(DebondSearch, EveryProposalPassesEveryRuleOfItsEditionOnTheBundledBeamTypes
                 EXPECT_FALSE(answer.rule.empty());
                 if (answer.nearest) {
                     EXPECT_TRUE(section::FindDebonding(*f->view, *answer.nearest, {}).proposal)
-                        << "the nearest request works: " << section::DebondSpecText(*answer.nearest);
+                        << "the nearest request works: " << section::DebondRequestText(*answer.nearest);
                 }
                 continue;
             }
@@ -226,7 +226,7 @@ TEST(DebondSearch, EveryRefusalOnASmallLayoutIsConfirmedByTryingEveryDebonding)
             const auto f = FilledForm(beam, 8 + static_cast<int>(random() % 10));
             DebondRequest request = RandomRequest(random, false);
             request.asks.resize(std::min<std::size_t>(request.asks.size(), 2));
-            SCOPED_TRACE(std::string(beam.name) + ", " + section::DebondSpecText(request) + ", "
+            SCOPED_TRACE(std::string(beam.name) + ", " + section::DebondRequestText(request) + ", "
                          + std::to_string(f->view->Form().m_strandCount) + " strands");
             const section::DebondAnswer answer = section::FindDebonding(*f->view, request, {});
             EXPECT_EQ(answer.proposal.has_value(), AnyDebondingPasses(*f->view, request)) << answer.message;
@@ -243,7 +243,7 @@ TEST(DebondSearch, PrefersStrandsLowAndNearTheCentreAndTakesThemAsOneUndoStep)
     f.Type(2, 1, "3");  // an earlier debonding is replaced
     const Layout before = f.view->Working();
     std::string error;
-    const std::optional<DebondRequest> request = section::ParseDebondSpec("2@6,2@12", DebondEdition::Ninth2020, error);
+    const std::optional<DebondRequest> request = section::ParseDebondRequest("2@6,2@12", DebondEdition::Ninth2020, error);
     ASSERT_TRUE(request) << error;
     const section::DebondAnswer answer = section::FindDebonding(*f.view, *request, {});
     ASSERT_TRUE(answer.proposal) << answer.message;
@@ -271,7 +271,7 @@ TEST(DebondSearch, FindsADebondingThatTheFirstPlacementsMiss)
     ASSERT_EQ(f->view->Form().m_strandCount, 42);
     std::string error;
     const section::DebondAnswer answer =
-        section::FindDebonding(*f->view, *section::ParseDebondSpec("4@6,4@12", DebondEdition::Ninth2020, error), {});
+        section::FindDebonding(*f->view, *section::ParseDebondRequest("4@6,4@12", DebondEdition::Ninth2020, error), {});
     ASSERT_TRUE(answer.proposal) << answer.message;
     EXPECT_GT(answer.evaluations, 400);
     f->view->TakeDebonding(*answer.proposal);
@@ -285,26 +285,26 @@ TEST(DebondSearch, ARefusalNamesTheRuleAndTheNearestRequestThatWorks)
     std::string error;
     // Seven strands ending at one section where the ninth edition allows four.
     const section::DebondAnswer answer =
-        section::FindDebonding(*f.view, *section::ParseDebondSpec("7@6", DebondEdition::Ninth2020, error), {});
+        section::FindDebonding(*f.view, *section::ParseDebondRequest("7@6", DebondEdition::Ninth2020, error), {});
     ASSERT_FALSE(answer.proposal);
     EXPECT_EQ(answer.rule, RuleText(DebondEdition::Ninth2020, section::DebondCheck::TerminationsPerSection));
     ASSERT_TRUE(answer.nearest);
-    EXPECT_EQ(section::DebondSpecText(*answer.nearest), "9th:4@6");
+    EXPECT_EQ(section::DebondRequestText(*answer.nearest), "9th:4@6");
     EXPECT_NE(answer.message.find("The nearest request that works: 9th:4@6."), std::string::npos) << answer.message;
 
     // A total over lengths uses every length; one of them beyond a fifth of the 100 ft span
     // rules out every way of sharing the total, and any smaller total.
     const section::DebondAnswer tooLong =
-        section::FindDebonding(*f.view, *section::ParseDebondSpec("4@6+30", DebondEdition::Ninth2020, error), {});
+        section::FindDebonding(*f.view, *section::ParseDebondRequest("4@6+30", DebondEdition::Ninth2020, error), {});
     ASSERT_FALSE(tooLong.proposal);
     EXPECT_EQ(tooLong.rule, RuleText(DebondEdition::Ninth2020, section::DebondCheck::DebondedLength));
     EXPECT_FALSE(tooLong.nearest);
 }
 
-TEST(DebondSpec, ReadsCountsAtLengthsOrATotalAndTheEdition)
+TEST(DebondRequestText, ReadsCountsAtLengthsOrATotalAndTheEdition)
 {
     struct Case {
-        const char* spec;
+        const char* text;
         std::vector<section::DebondAsk> asks;
         int total;
         DebondEdition edition;
@@ -316,16 +316,16 @@ TEST(DebondSpec, ReadsCountsAtLengthsOrATotalAndTheEdition)
     };
     for (const Case& c : kCases) {
         std::string error;
-        const std::optional<DebondRequest> request = section::ParseDebondSpec(c.spec, DebondEdition::Ninth2020, error);
-        ASSERT_TRUE(request) << c.spec << ": " << error;
-        EXPECT_EQ(request->asks, c.asks) << c.spec;
-        EXPECT_EQ(request->total, c.total) << c.spec;
-        EXPECT_EQ(request->edition, c.edition) << c.spec;
-        EXPECT_EQ(section::ParseDebondSpec(section::DebondSpecText(*request), DebondEdition::Ninth2020, error), request);
+        const std::optional<DebondRequest> request = section::ParseDebondRequest(c.text, DebondEdition::Ninth2020, error);
+        ASSERT_TRUE(request) << c.text << ": " << error;
+        EXPECT_EQ(request->asks, c.asks) << c.text;
+        EXPECT_EQ(request->total, c.total) << c.text;
+        EXPECT_EQ(request->edition, c.edition) << c.text;
+        EXPECT_EQ(section::ParseDebondRequest(section::DebondRequestText(*request), DebondEdition::Ninth2020, error), request);
     }
     for (const char* wrong : {"", "4", "4@", "0@6", "4@-6", "4@6,4@6", "4@6+8,2@10", "x@6", "4@6ft", "7th:4@6"}) {
         std::string error;
-        EXPECT_FALSE(section::ParseDebondSpec(wrong, DebondEdition::Ninth2020, error)) << wrong;
+        EXPECT_FALSE(section::ParseDebondRequest(wrong, DebondEdition::Ninth2020, error)) << wrong;
         EXPECT_FALSE(error.empty()) << wrong;
     }
 }
