@@ -3,6 +3,7 @@
 #include "resources/ControlIds.h"
 #include "resources/AboutDialog.h"
 #include "resources/FormDialog.h"
+#include "resources/IntentBoxes.h"
 #include "resources/MainMenu.h"
 #include "section/CheckSettingsForm.h"
 #include "section/ExportSheet.h"
@@ -81,8 +82,10 @@ public:
         const std::wstring checks = WideFromLatin1(section::kCheckSettingsGroup);
         m_picture->SetCheckSettings(section::LoadCheckSettings(
             [&](std::string_view key) { return m_settings.Text(checks.c_str(), WideFromLatin1(key)); }));
-        // The larger picture window is the Linux window's alone so far.
-        m_frame->EnableCommand(ids::kViewLargerPicture, false);
+        // The larger picture window, and the fill and debonding boxes beside the grid, are the
+        // Linux window's alone so far: their commands stay greyed here.
+        for (const int id : {ids::kViewLargerPicture, res::kEditFillByCount, res::kEditFindDebonding})
+            m_frame->EnableCommand(id, false);
         m_frame->OnMenuOpening([this] { EnableEditCommands(); });
         m_frame->Place(m_settings);
         m_ui.SetOwner(m_frame->Window());
