@@ -300,12 +300,17 @@ private:
         }
     }
 
-    // Save As reads the form first, which may report a box it cannot read; the save goes on.
+    // Save As reads the form first; a box it cannot read stops the save, as it stops Continue, and
+    // then nothing is written.
     void SaveAs()
     {
         Folder().Remove("saved.layout");
         m_ui.nextSavePath = Folder().File("saved.layout");
         m_view->OnCommand(ids::kFileSaveAs);
+        if (!Folder().Exists("saved.layout")) {
+            fuzz::Check(!m_view->UpdateData(true), "a save that wrote nothing stopped at a box that cannot be read");
+            return;
+        }
         CheckStoredLayout(Folder().File("saved.layout"));
     }
 
