@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/wine-run, with a stand-in for wine that fails as told:
 #   WineRunTest.sh WINE_RUN
-# - a run that wine itself failed (its client lost the server) is made once more, said in the log;
+# - a run that wine itself failed (its client lost the server, or it ended at once writing
+#   nothing) is made once more, said in the log;
 # - a run whose program reported an assertion is never made again, whatever wine said beside it;
 # - a program's own exit status and its two streams come through as they are.
 set -uo pipefail
@@ -18,6 +19,7 @@ lost='wine client error:0: recvmsg: Connection reset by peer'
 case "$1" in
   lost-once) [ "$runs" -eq 1 ] && { echo "$lost" >&2; exit 1; }; echo "[  PASSED  ] 1 test."; exit 0 ;;
   lost-always) echo "$lost" >&2; exit 1 ;;
+  silent-once) [ "$runs" -eq 1 ] && exit 1; echo "[  PASSED  ] 1 test."; exit 0 ;;
   assertion) echo "Test.cpp:12: Failure"; echo "[  FAILED  ] A.B"; echo "$lost" >&2; exit 1 ;;
   exits-4) echo "written"; echo "input.inp could not be restored" >&2; exit 4 ;;
 esac
@@ -36,6 +38,7 @@ while read -r case status runs logged; do
 done <<'CASES'
 lost-once 0 2 1
 lost-always 1 2 1
+silent-once 0 2 1
 assertion 1 1 0
 exits-4 4 1 0
 CASES
