@@ -1,4 +1,5 @@
 #include "winapp/MainFrame.h"
+#include "winapp/WindowOwner.h"
 
 #include "framework/Numbers.h"
 #include "resources/Accelerators.h"
@@ -292,13 +293,11 @@ void MainFrame::Arrange()
 
 LRESULT CALLBACK MainFrame::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* frame = static_cast<MainFrame*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        frame->m_window = window;
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
-    }
-    auto* frame = reinterpret_cast<MainFrame*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    return frame ? frame->OnMessage(message, wParam, lParam) : ::DefWindowProcW(window, message, wParam, lParam);
+    MainFrame* frame = WindowOwner<MainFrame>(window, message, lParam);
+    if (!frame)
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    frame->m_window = window;
+    return frame->OnMessage(message, wParam, lParam);
 }
 
 LRESULT MainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,4 +1,5 @@
 #include "winapp/PicturePanel.h"
+#include "winapp/WindowOwner.h"
 
 #include "form/TendraView.h"
 #include "section/ElevationDrawing.h"
@@ -149,14 +150,10 @@ void PicturePanel::Paint(HDC dc)
 
 LRESULT CALLBACK PicturePanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* panel = static_cast<PicturePanel*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        panel->m_window = window;
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(panel));
-    }
-    auto* panel = reinterpret_cast<PicturePanel*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    PicturePanel* panel = WindowOwner<PicturePanel>(window, message, lParam);
     if (!panel)
         return ::DefWindowProcW(window, message, wParam, lParam);
+    panel->m_window = window;
     switch (message) {
     case WM_PAINT: {
         PAINTSTRUCT paint;
