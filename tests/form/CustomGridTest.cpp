@@ -118,6 +118,8 @@ TEST(CustomGrid, CentreLineAndEntryColumnsFollowTheColumnCount)
     CustomForm full;
     full.view->LayOutCustomGrid(9, 28);
     full.ExpectOffered(9, 14);  // all 126 cells of columns 0 to 13, none beyond
+    full.view->LayOutCustomGrid(2, 5);
+    full.ExpectOffered(2, 3);  // the rows above, up to row 9, hidden again
 }
 
 TEST(CustomGrid, InvalidSizeEmptiesTheGridAndKeepsTheCentreLine)

@@ -177,4 +177,23 @@ TEST(FillByCountCommand, ReplacesTheLayoutAsOneUndoStep)
     EXPECT_EQ(f.view->Working(), before);
 }
 
+// The refusal in words: draped strands named only when there are some, one strand in the
+// singular, and all strands draped is a count like any other.
+TEST(FillByCountCommand, TheRefusalNamesTheCountsAsAsked)
+{
+    struct Case {
+        form::FillCount asked, largest;
+        std::string text;
+    };
+    const std::string grid = " the strand grid of this beam type. The largest count that fits is ";
+    const Case cases[] = {
+        {{25, 0}, {24, 0}, "25 strands do not fit" + grid + "24 strands."},
+        {{7, 7}, {7, 6}, "7 strands with 7 draped do not fit" + grid + "7 strands with 6 draped."},
+        {{1, 0}, {0, 0}, "1 strand does not fit" + grid + "0 strands."},
+        {{1, 2}, {0, 0}, "The number of strands includes the draped ones: 2 draped strands need at least 2 strands."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(form::FillRefusal(c.asked, c.largest), c.text);
+}
+
 } // namespace

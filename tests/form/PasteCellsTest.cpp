@@ -230,7 +230,7 @@ TEST(PasteCells, DeleteClearsABlockThroughTheRules)
 }
 
 // The edges of a block are its own: the top row of the tallest custom grid takes a paste, and the
-// right column of a deleted block is cleared.
+// top row and the right column of a deleted block are cleared.
 TEST(PasteCells, ABlockReachesItsEdges)
 {
     FormFixture custom(Beam(99, "e"));
@@ -247,10 +247,13 @@ TEST(PasteCells, ABlockReachesItsEdges)
     for (int column = 0; column <= 2; ++column)
         girder.Type(1, column, "S");
     girder.Type(2, 0, "S");
+    girder.Type(2, 2, "S");
     girder.view->ClearCells({1, 2, 1, 2});
     EXPECT_EQ(girder.CellText(1, 1), "");
     EXPECT_EQ(girder.CellText(1, 2), "");
     EXPECT_EQ(girder.CellText(1, 8), "");  // the mirror of column 2
+    EXPECT_EQ(girder.CellText(2, 2), "");
+    EXPECT_EQ(girder.CellText(2, 8), "");
     EXPECT_EQ(girder.CellText(1, 0), "S");
     EXPECT_EQ(girder.CellText(2, 0), "S");
 }

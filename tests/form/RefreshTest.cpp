@@ -132,17 +132,20 @@ TEST(Refresh, DebondBoxesFollowTheGroupCountsAndTheInitialUpdateTheGrid)
 TEST(Refresh, BlockedCellsAreDisabledByTheInitialUpdateOnly)
 {
     FormFixture f(ShortBeam(99, "m"));
-    f.doc->m_rows = 3;
+    f.doc->m_rows = 9;
     f.doc->m_columns = 9;
     f.doc->FormCell(9 * 2 + 1) = "x";  // column 2, row 2
     f.doc->FormCell(9 * 0 + 0) = "X";  // column 0, row 1
+    f.doc->FormCell(9 * 1 + 8) = "X";  // column 1, row 9: the top row
     f.doc->UpdateAllViews(nullptr);
     EXPECT_EQ(f.CellText(2, 2), "x");
+    EXPECT_EQ(f.CellText(9, 1), "X");
     EXPECT_TRUE(f.Enabled(ids::GridCellId(2, 2)));
 
     f.view->OnInitialUpdate();
     EXPECT_FALSE(f.Enabled(ids::GridCellId(2, 2)));
     EXPECT_FALSE(f.Enabled(ids::GridCellId(1, 0)));
+    EXPECT_FALSE(f.Enabled(ids::GridCellId(9, 1)));
     EXPECT_TRUE(f.Enabled(ids::GridCellId(1, 1)));
 }
 

@@ -263,19 +263,31 @@ TEST(DebondSearch, PrefersStrandsLowAndNearTheCentreAndTakesThemAsOneUndoStep)
     EXPECT_EQ(f.view->Working(), before);
 }
 
-// A full 18 x 60 slab: its two rows of 21 strands take four debonded strands each only in a few
-// ways, which the first placements tried miss; the rows' capacities must not rule them out.
+// Debondings the first placements tried miss, so the rows' capacities are worked out and must
+// not rule them out:
+// - a full 18 x 60 slab: its two rows of 21 strands take four debonded strands each only in a
+//   few ways;
+// - Type IV with 40 strands: 15 debonded strands are every strand its rows can have debonded, so
+//   a bound one strand too tight for any row proves the request impossible.
 TEST(DebondSearch, FindsADebondingThatTheFirstPlacementsMiss)
 {
-    const auto f = FilledForm({"KSB 18x60", 98, {}}, 42);
-    ASSERT_EQ(f->view->Form().m_strandCount, 42);
-    std::string error;
-    const section::DebondAnswer answer =
-        section::FindDebonding(*f->view, *section::ParseDebondRequest("4@6,4@12", DebondEdition::Ninth2020, error), {});
-    ASSERT_TRUE(answer.proposal) << answer.message;
-    EXPECT_GT(answer.evaluations, 400);
-    f->view->TakeDebonding(*answer.proposal);
-    EXPECT_EQ(DebondFindings(*f->view, f->view->Working(), DebondEdition::Ninth2020), std::vector<std::string>{});
+    const struct {
+        Beam beam;
+        int strands;
+        const char* request;
+    } cases[] = {{{"KSB 18x60", 98, {}}, 42, "4@6,4@12"}, {{"Type IV", 2, {}}, 40, "15@6+12+18"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.beam.name) + ", " + c.request);
+        const auto f = FilledForm(c.beam, c.strands);
+        ASSERT_EQ(f->view->Form().m_strandCount, c.strands);
+        std::string error;
+        const section::DebondAnswer answer =
+            section::FindDebonding(*f->view, *section::ParseDebondRequest(c.request, DebondEdition::Ninth2020, error), {});
+        ASSERT_TRUE(answer.proposal) << answer.message;
+        EXPECT_GT(answer.evaluations, 400);
+        f->view->TakeDebonding(*answer.proposal);
+        EXPECT_EQ(DebondFindings(*f->view, f->view->Working(), DebondEdition::Ninth2020), std::vector<std::string>{});
+    }
 }
 
 TEST(DebondSearch, ARefusalNamesTheRuleAndTheNearestRequestThatWorks)
