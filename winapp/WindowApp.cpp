@@ -77,14 +77,16 @@ public:
                                               [this](int id) { OnCommand(id); });
         m_frame->SetForm(m_form->Window(), [this] { return m_form->Size(); });
         m_grid = std::make_unique<GridInput>(*m_form, m_session->View(), m_frame->Window());
-        m_picture = std::make_unique<PicturePanel>(m_frame->Window(), m_session->View());
+        // A click on a strand position focuses its entry cell as a message's focus does.
+        m_picture = std::make_unique<PicturePanel>(m_frame->Window(), m_session->View(),
+                                                   [this](int cellId) { m_ui.FocusControl(cellId); });
         m_frame->SetPanel(m_picture->Window());
         const std::wstring checks = WideFromLatin1(section::kCheckSettingsGroup);
         m_picture->SetCheckSettings(section::LoadCheckSettings(
             [&](std::string_view key) { return m_settings.Text(checks.c_str(), WideFromLatin1(key)); }));
-        // The larger picture window, and the fill and debonding boxes beside the grid, are the
-        // Linux window's alone so far: their commands stay greyed here.
-        for (const int id : {ids::kViewLargerPicture, res::kEditFillByCount, res::kEditFindDebonding})
+        // The fill and debonding boxes beside the grid are the Linux window's alone so far: their
+        // commands stay greyed here.
+        for (const int id : {res::kEditFillByCount, res::kEditFindDebonding})
             m_frame->EnableCommand(id, false);
         m_frame->OnMenuOpening([this] { EnableEditCommands(); });
         m_frame->Place(m_settings);
@@ -110,6 +112,7 @@ public:
     {
         MSG message;
         while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+            SendWheelToPictureUnder(message);
             // The grid first, then the window's keys, unless the focused box takes the key itself.
             if (m_grid && m_grid->OnKeyDown(message))
                 continue;
@@ -151,6 +154,8 @@ private:
                 });
                 m_picture->SetCheckSettings(*chosen);
             }
+        } else if (id == ids::kViewLargerPicture && m_picture) {
+            m_picture->ShowLarger();
         } else if (id == ids::kViewSectionPicture) {
             const bool shown = !m_frame->IsChecked(id);
             m_frame->CheckCommand(id, shown);

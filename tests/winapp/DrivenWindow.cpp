@@ -1,7 +1,9 @@
 #include "tests/winapp/DrivenWindow.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -52,6 +54,18 @@ std::string TextOf(HWND window)
 }
 
 } // namespace
+
+std::wstring Wide(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring(); }
+
+std::unique_ptr<Run> StartOn(const char* example)
+{
+    auto run = std::make_unique<Run>();
+    run->folder.CopyFrom(ExamplePath(example));
+    ForgetSettings();
+    const char* exe = std::getenv("TENDRA_EXE");
+    run->window = DrivenWindow::Start(exe ? Wide(exe) : std::wstring(), Wide(run->folder.Path()));
+    return run;
+}
 
 std::unique_ptr<DrivenWindow> DrivenWindow::Start(const std::wstring& exe, const std::wstring& folder)
 {
@@ -153,6 +167,31 @@ void DrivenWindow::Command(int command) { Send(m_frame, WM_COMMAND, MAKEWPARAM(c
 void DrivenWindow::Click(int id)
 {
     Send(m_form, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Control(id)));
+}
+
+LRESULT DrivenWindow::SendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    DWORD_PTR result = 0;
+    if (!::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kSendMilliseconds, &result))
+        return 0;
+    return static_cast<LRESULT>(result);
+}
+
+HWND DrivenWindow::WaitForWindow(const wchar_t* className) const
+{
+    std::optional<HWND> found;
+    WaitUntil([&] { return (found = FindTopLevel(className)).has_value(); });
+    return found.value_or(nullptr);
+}
+
+int DrivenWindow::FocusedControl() const
+{
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(m_frame, nullptr), &thread) || !thread.hwndFocus
+        || ::GetParent(thread.hwndFocus) != m_form)
+        return -1;
+    return ::GetDlgCtrlID(thread.hwndFocus);
 }
 
 bool DrivenWindow::BoxShown() const { return FindTopLevel(L"#32770").has_value(); }

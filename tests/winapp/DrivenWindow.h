@@ -3,6 +3,8 @@
 // the engineer's keys and clicks would reach it: controls are found by their control identifier,
 // message boxes are read and answered from here. Nothing waits on a modal loop of the program:
 // every message that may open a box is sent with a time-out, and the box is looked for after.
+#include "support/TempFolder.h"
+
 #include <windows.h>
 
 #include <memory>
@@ -52,6 +54,13 @@ public:
     // The program's exit code once it has ended; nothing when it keeps running.
     std::optional<DWORD> WaitForExit() const;
 
+    // A message sent to one of the program's windows, and its answer (0 when none came in time).
+    LRESULT SendTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // A shown top-level window of the program of a window class, waiting a while for one.
+    HWND WaitForWindow(const wchar_t* className) const;
+    // The form control that has the program's keyboard focus, or -1.
+    int FocusedControl() const;
+
 private:
     DrivenWindow() = default;
     void Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const;
@@ -61,6 +70,16 @@ private:
     HWND m_frame = nullptr;
     HWND m_form = nullptr;
 };
+
+// tendra.exe (TENDRA_EXE) started afresh, with its settings forgotten, on a copy of an example.
+struct Run {
+    TempFolder folder;
+    std::unique_ptr<DrivenWindow> window;
+};
+std::unique_ptr<Run> StartOn(const char* example);
+
+// A path as Windows takes it.
+std::wstring Wide(const std::string& utf8);
 
 // A text the program keeps per user, under HKEY_CURRENT_USER\Software\<organisation>\<program>\`group`.
 std::optional<std::string> StoredSetting(const std::string& group, const std::string& name);
@@ -72,3 +91,9 @@ void SetClipboardText(const std::wstring& text);
 std::wstring ClipboardText();
 
 } // namespace driven
+
+// Starts the program on an example and names its window `window` in the test.
+#define START_ON(example, run)                                                  \
+    auto run = driven::StartOn(example);                                        \
+    ASSERT_TRUE(run->window) << "tendra.exe showed no window (TENDRA_EXE set?)"; \
+    driven::DrivenWindow& window = *run->window

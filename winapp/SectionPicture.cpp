@@ -1,0 +1,191 @@
+#include "winapp/SectionPicture.h"
+
+#include "winapp/KeyNames.h"
+#include "winapp/PictureWindows.h"
+#include "winapp/WindowOwner.h"
+
+#include <windowsx.h>
+
+#include <cmath>
+#include <cwchar>
+#include <utility>
+
+namespace winapp {
+
+SectionPicture::SectionPicture(HWND parent, DrawingFonts& fonts, CellClick onCell)
+    : m_fonts(fonts), m_onCell(std::move(onCell))
+{
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = &SectionPicture::WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.lpszClassName = kClassName;
+    ::RegisterClassExW(&windowClass);
+    m_window = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSectionPictureId)), instance, this);
+    SetSection(section::SectionInput{});
+}
+
+SectionPicture::~SectionPicture()
+{
+    if (m_window)
+        ::DestroyWindow(m_window);
+}
+
+void SectionPicture::SetSection(section::SectionInput input)
+{
+    m_input = std::move(input);
+    m_geometry = section::BuildGeometry(m_input);
+    m_summary = section::Summarise(m_input, m_geometry);
+    Changed();
+}
+
+void SectionPicture::Changed()
+{
+    m_layout.reset();
+    if (m_window)
+        ::InvalidateRect(m_window, nullptr, FALSE);
+}
+
+double SectionPicture::Scale() const { return m_window ? ::GetDpiForWindow(m_window) / 96.0 : 1.0; }
+
+section::Xy SectionPicture::Logical(POINT pixels) const
+{
+    const double scale = Scale();
+    return {pixels.x / scale, pixels.y / scale};
+}
+
+const section::PictureLayout& SectionPicture::Layout() const
+{
+    if (!m_layout) {
+        RECT client{};
+        if (m_window)
+            ::GetClientRect(m_window, &client);
+        const double scale = Scale();
+        const section::Canvas canvas{client.right / scale, client.bottom / scale, kPictureTextSize, m_fonts.Measure()};
+        m_layout = section::DrawSection(m_input, m_geometry, m_summary, canvas, m_control.Zoom());
+    }
+    return *m_layout;
+}
+
+bool SectionPicture::Answer(const section::PictureReply& reply)
+{
+    if (reply.redraw)
+        Changed();
+    if (reply.focusControl && m_onCell)
+        m_onCell(*reply.focusControl);
+    return reply.taken;
+}
+
+void SectionPicture::Paint(HDC dc)
+{
+    RECT client{};
+    ::GetClientRect(m_window, &client);
+    if (client.right <= 0 || client.bottom <= 0)
+        return;
+    // Drawn off screen at the device's pixels, laid out in logical ones.
+    const auto scale = static_cast<Gdiplus::REAL>(Scale());
+    Gdiplus::Bitmap buffer(client.right, client.bottom, PixelFormat32bppARGB);
+    {
+        Gdiplus::Graphics graphics(&buffer);
+        graphics.Clear(GdiColourOf(section::Role::Ground));
+        graphics.ScaleTransform(scale, scale);
+        PaintDrawing(graphics, m_fonts, Layout().drawing);
+    }
+    Gdiplus::Graphics screen(dc);
+    screen.DrawImage(&buffer, 0, 0);
+}
+
+LRESULT SectionPicture::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = ::BeginPaint(m_window, &paint);
+        Paint(dc);
+        ::EndPaint(m_window, &paint);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;  // the paint covers every pixel
+    case WM_SIZE:
+    case WM_DPICHANGED_AFTERPARENT:
+        Changed();
+        return 0;
+    case WM_LBUTTONDOWN: {
+        // A click takes the keys (zoom and move), unless it sends the focus to a cell.
+        ::SetFocus(m_window);
+        const section::PictureReply reply = m_control.Press(Logical({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}), Shown());
+        if (m_control.Dragging())
+            ::SetCapture(m_window);
+        Answer(reply);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        Answer(m_control.Move(Logical({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}), (wParam & MK_LBUTTON) != 0, Shown()));
+        return 0;
+    case WM_LBUTTONUP:
+        m_control.Release();
+        if (::GetCapture() == m_window)
+            ::ReleaseCapture();
+        return 0;
+    case WM_CAPTURECHANGED:
+        m_control.Release();
+        return 0;
+    case WM_MOUSEWHEEL: {
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};  // on the screen
+        ::ScreenToClient(m_window, &at);
+        Answer(m_control.Wheel(Logical(at), GET_WHEEL_DELTA_WPARAM(wParam), Shown()));
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (Answer(m_control.Key(KeyPressOf(wParam), Shown())))
+            return 0;
+        break;
+    case kAskPictureZoom:
+        return static_cast<LRESULT>(std::lround(Zoom().Factor() * 10000));
+    case kAskPicturePoint: {
+        const section::Point position =
+            section::StrandPosition(m_input, m_geometry.originX, LOWORD(wParam), HIWORD(wParam));
+        const section::Xy at = Layout().mapping.Map(position);
+        const double scale = Scale();
+        return MAKELRESULT(static_cast<WORD>(std::lround(at.x * scale)), static_cast<WORD>(std::lround(at.y * scale)));
+    }
+    case kAskPictureStrands:
+        return static_cast<LRESULT>(m_geometry.strands.size());
+    default:
+        break;
+    }
+    return ::DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK SectionPicture::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    SectionPicture* picture = WindowOwner<SectionPicture>(window, message, lParam);
+    if (!picture)
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        // The window is gone (with its parent, or from the destructor): nothing refers to it.
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        picture->m_window = nullptr;
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    }
+    picture->m_window = window;
+    return picture->OnMessage(message, wParam, lParam);
+}
+
+void SendWheelToPictureUnder(MSG& message)
+{
+    if (message.message != WM_MOUSEWHEEL)
+        return;
+    const HWND under = ::WindowFromPoint({GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)});
+    wchar_t name[64] = {};
+    if (under && ::GetWindowThreadProcessId(under, nullptr) == ::GetCurrentThreadId() && ::GetClassNameW(under, name, 64) > 0
+        && std::wcscmp(name, SectionPicture::kClassName) == 0)
+        message.hwnd = under;
+}
+
+} // namespace winapp
