@@ -2,12 +2,15 @@
 
 #include "winapp/KeyNames.h"
 #include "winapp/PictureWindows.h"
+#include "winapp/WideText.h"
 #include "winapp/WindowOwner.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <cmath>
 #include <cwchar>
+#include <string>
 #include <utility>
 
 namespace winapp {
@@ -26,6 +29,7 @@ SectionPicture::SectionPicture(HWND parent, DrawingFonts& fonts, CellClick onCel
     ::RegisterClassExW(&windowClass);
     m_window = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSectionPictureId)), instance, this);
+    AddHint(instance);
     SetSection(section::SectionInput{});
 }
 
@@ -33,6 +37,26 @@ SectionPicture::~SectionPicture()
 {
     if (m_window)
         ::DestroyWindow(m_window);
+}
+
+void SectionPicture::AddHint(HINSTANCE instance)
+{
+    // A tooltip under the pointer says what a click, the wheel and the keys do; it goes with the window.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    const HWND tip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr, instance,
+                                       nullptr);
+    if (!tip)
+        return;
+    std::wstring hint = WideFromLatin1(section::kPictureHint);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = m_window;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_window);
+    tool.lpszText = hint.data();
+    ::SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void SectionPicture::SetSection(section::SectionInput input)

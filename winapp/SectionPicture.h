@@ -45,6 +45,7 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void AddHint(HINSTANCE instance);
     double Scale() const;
     // A client point in pixels as the core takes it.
     section::Xy Logical(POINT pixels) const;

@@ -86,6 +86,9 @@ std::optional<std::string> StoredSetting(const std::string& group, const std::st
 // Forgets everything the program kept, as on a first start.
 void ForgetSettings();
 
+// Writes what the screen shows in `area` (screen pixels) to a 24-bit bitmap file.
+bool PhotographScreen(const RECT& area, const std::wstring& path);
+
 // Puts Unicode text on the clipboard, as a spreadsheet's copy does; reads it back.
 void SetClipboardText(const std::wstring& text);
 std::wstring ClipboardText();

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <commctrl.h>
 #include <windowsx.h>
+
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -54,6 +57,27 @@ void Click(const driven::DrivenWindow& window, HWND picture, POINT client)
 {
     window.SendTo(picture, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
     window.SendTo(picture, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+}
+
+// Takes away the hint a picture shows under the pointer (wherever the display left the pointer).
+void HideHints(const driven::DrivenWindow& window)
+{
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window.Frame(), &process);
+    ::EnumWindows(
+        [](HWND tip, LPARAM program) -> BOOL {
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(tip, &owner);
+            wchar_t name[64] = {};
+            ::GetClassNameW(tip, name, 64);
+            if (owner == static_cast<DWORD>(program) && std::wstring_view(name) == TOOLTIPS_CLASSW) {
+                DWORD_PTR result = 0;
+                ::SendMessageTimeoutW(tip, TTM_ACTIVATE, FALSE, 0, SMTO_NORMAL, 1500, &result);
+                ::SendMessageTimeoutW(tip, TTM_POP, 0, 0, SMTO_NORMAL, 1500, &result);
+            }
+            return TRUE;
+        },
+        static_cast<LPARAM>(process));
 }
 
 TEST(DrivenPicture, TheWheelZoomsAboutThePointerADragMovesItAndZeroFitsAgain)
@@ -155,6 +179,29 @@ TEST(DrivenPicture, ABoxThatDoesNotReadIsNamedInTheNoteUntilItReadsAgain)
     EXPECT_STREQ(text, "Not a number, drawn with its last number: Top of Beam to Bottom Draped Strand at Beam End (in)");
     window.Type(ids::kDrapeEndDepth, "20");
     EXPECT_FALSE(::IsWindowVisible(note));
+}
+
+// The larger picture zoomed in on a finished layout, photographed for the README when
+// TENDRA_PICTURE_SHOT names a bitmap file (scripts/test-windows-window makes a PNG of it).
+TEST(DrivenPicture, ZoomedInPhotograph)
+{
+    const char* shot = std::getenv("TENDRA_PICTURE_SHOT");
+    if (!shot)
+        GTEST_SKIP() << "TENDRA_PICTURE_SHOT names no file";
+    START_ON("type-vi-debonded", run);
+    window.Command(ids::kViewLargerPicture);
+    const HWND larger = window.WaitForWindow(winapp::kLargerPictureClass);
+    ASSERT_TRUE(larger);
+    const HWND picture = ::GetDlgItem(larger, winapp::kSectionPictureId);
+    Wheel(window, picture, PointOf(window, picture, 2, 0), 3 * WHEEL_DELTA);
+    ASSERT_EQ(Zoom(window, picture), 19531);
+    ::Sleep(1000);  // painted
+    HideHints(window);
+    ::Sleep(300);
+    RECT area{};
+    ::GetClientRect(picture, &area);
+    ::MapWindowPoints(picture, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    EXPECT_TRUE(driven::PhotographScreen(area, driven::Wide(shot)));
 }
 
 } // namespace
