@@ -2,6 +2,7 @@
 
 #include "resources/ControlIds.h"
 #include "section/PictureControl.h"
+#include "winapp/Dpi.h"
 #include "winapp/PictureWindows.h"
 #include "winapp/WideText.h"
 #include "winapp/WindowOwner.h"
@@ -13,14 +14,8 @@ namespace winapp {
 LargerPicture::LargerPicture(HWND owner, DrawingFonts& fonts, SectionPicture::CellClick onCell) : m_owner(owner)
 {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &LargerPicture::WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(ids::kMainResource));
-    windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.lpszClassName = kLargerPictureClass;
-    ::RegisterClassExW(&windowClass);
+    RegisterWindowClass(kLargerPictureClass, &LargerPicture::WindowProc, 0,
+                        ::LoadIconW(instance, MAKEINTRESOURCEW(ids::kMainResource)));
 
     // Two thirds by three quarters of the screen the main window is on, in the middle of it.
     MONITORINFO monitor{};
@@ -68,12 +63,9 @@ LRESULT LargerPicture::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_picture)
             ::SetFocus(m_picture->Window());
         return 0;
-    case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        ::SetWindowPos(m_window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+        TakeSuggestedPlace(m_window, lParam);
         return 0;
-    }
     case WM_CLOSE:
         ::ShowWindow(m_window, SW_HIDE);
         return 0;
@@ -84,16 +76,7 @@ LRESULT LargerPicture::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK LargerPicture::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    LargerPicture* larger = WindowOwner<LargerPicture>(window, message, lParam);
-    if (!larger)
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        larger->m_window = nullptr;
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    }
-    larger->m_window = window;
-    return larger->OnMessage(message, wParam, lParam);
+    return OwnedWindowProc(&LargerPicture::m_window, &LargerPicture::OnMessage, window, message, wParam, lParam);
 }
 
 } // namespace winapp

@@ -6,6 +6,7 @@
 #include "resources/ControlIds.h"
 #include "resources/MainMenu.h"
 #include "shell/RecentFileList.h"
+#include "winapp/Dpi.h"
 #include "winapp/WideText.h"
 
 #include <algorithm>
@@ -41,15 +42,8 @@ MainFrame::MainFrame(CommandHandler onCommand, CloseQuery canClose)
     : m_onCommand(std::move(onCommand)), m_canClose(std::move(canClose))
 {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &MainFrame::WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(ids::kMainResource));
-    windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kClassName;
-    ::RegisterClassExW(&windowClass);
+    RegisterWindowClass(kClassName, &MainFrame::WindowProc, 0, ::LoadIconW(instance, MAKEINTRESOURCEW(ids::kMainResource)),
+                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     m_window = ::CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
                                  CW_USEDEFAULT, 800, 600, nullptr, nullptr, instance, this);
     BuildMenu();
@@ -314,12 +308,9 @@ LRESULT MainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_menuOpening)
             m_menuOpening();
         return 0;
-    case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        ::SetWindowPos(m_window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+        TakeSuggestedPlace(m_window, lParam);
         return 0;
-    }
     case WM_CLOSE:
         if (m_canClose && !m_canClose())
             return 0;

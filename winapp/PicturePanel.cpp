@@ -5,6 +5,8 @@
 #include "section/ElevationDrawing.h"
 #include "section/SectionChecks.h"
 #include "section/SectionDrawing.h"
+#include "winapp/BufferedPaint.h"
+#include "winapp/Dpi.h"
 #include "winapp/LargerPicture.h"
 #include "winapp/PictureWindows.h"
 #include "winapp/WideText.h"
@@ -46,14 +48,7 @@ PicturePanel::PicturePanel(HWND parent, CTendraView& view, SectionPicture::CellC
     : m_view(view), m_onCell(std::move(onCell))
 {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = &PicturePanel::WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.lpszClassName = kClassName;
-    ::RegisterClassExW(&windowClass);
+    RegisterWindowClass(kClassName, &PicturePanel::WindowProc, CS_HREDRAW | CS_VREDRAW);
     m_ground = ::CreateSolidBrush(GdiColourOf(section::Role::Ground).ToCOLORREF());
     m_window = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 10, 10, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPicturePanelId)), instance, this);
@@ -132,7 +127,7 @@ void PicturePanel::Arrange()
     RECT client{};
     ::GetClientRect(m_window, &client);
     const UINT dpi = ::GetDpiForWindow(m_window);
-    const double scale = dpi / 96.0;
+    const double scale = ScaleOf(m_window);
     const double height = client.bottom / scale;
     m_pictureHeight = height * kPictureShare;
     m_elevationHeight = height * kElevationShare;
@@ -200,48 +195,28 @@ double PicturePanel::PaintTable(Gdiplus::Graphics& graphics, const section::Tabl
     return y;
 }
 
-void PicturePanel::Paint(HDC dc)
+void PicturePanel::Paint(Gdiplus::Graphics& graphics, double width)
 {
-    RECT client{};
-    ::GetClientRect(m_window, &client);
-    if (client.right <= 0 || client.bottom <= 0)
-        return;
-    // Drawn off screen at the device's pixels, laid out in logical ones; the picture and the note
-    // are windows of their own over it.
-    const double scale = ::GetDpiForWindow(m_window) / 96.0;
-    const double width = client.right / scale;
-    Gdiplus::Bitmap buffer(client.right, client.bottom, PixelFormat32bppARGB);
-    {
-        Gdiplus::Graphics graphics(&buffer);
-        graphics.Clear(GdiColourOf(section::Role::Ground));
-        graphics.ScaleTransform(static_cast<Gdiplus::REAL>(scale), static_cast<Gdiplus::REAL>(scale));
-        const section::MeasureText measure = m_fonts.Measure();
+    // The picture and the note are windows of their own over the panel.
+    const section::MeasureText measure = m_fonts.Measure();
+    const Gdiplus::GraphicsState logical = graphics.Save();
+    graphics.TranslateTransform(0, static_cast<Gdiplus::REAL>(m_pictureHeight));
+    PaintDrawing(graphics, m_fonts,
+                 section::DrawElevation(m_elevation, Input().usUnits, section::Canvas{width, m_elevationHeight, kTextSize, measure}));
+    graphics.Restore(logical);
 
-        graphics.TranslateTransform(0, static_cast<Gdiplus::REAL>(m_pictureHeight));
-        PaintDrawing(graphics, m_fonts,
-                     section::DrawElevation(m_elevation, Input().usUnits, section::Canvas{width, m_elevationHeight, kTextSize, measure}));
-        graphics.ResetTransform();
-        graphics.ScaleTransform(static_cast<Gdiplus::REAL>(scale), static_cast<Gdiplus::REAL>(scale));
-
-        // The summary and the checks side by side under the elevation and the note.
-        const double column = (width - 3 * kMargin) / 2;
-        PaintTable(graphics, m_summaryTable, kMargin, m_tablesTop, column);
-        PaintTable(graphics, m_checksTable, 2 * kMargin + column, m_tablesTop, column);
-    }
-    Gdiplus::Graphics screen(dc);
-    screen.DrawImage(&buffer, 0, 0);
+    // The summary and the checks side by side under the elevation and the note.
+    const double column = (width - 3 * kMargin) / 2;
+    PaintTable(graphics, m_summaryTable, kMargin, m_tablesTop, column);
+    PaintTable(graphics, m_checksTable, 2 * kMargin + column, m_tablesTop, column);
 }
 
 LRESULT PicturePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        const HDC dc = ::BeginPaint(m_window, &paint);
-        Paint(dc);
-        ::EndPaint(m_window, &paint);
+    case WM_PAINT:
+        PaintBuffered(m_window, [this](Gdiplus::Graphics& graphics, double width, double) { Paint(graphics, width); });
         return 0;
-    }
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
     case WM_SIZE:
@@ -262,17 +237,7 @@ LRESULT PicturePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK PicturePanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    PicturePanel* panel = WindowOwner<PicturePanel>(window, message, lParam);
-    if (!panel)
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        // The window is gone (with the main window, or from the destructor): nothing refers to it.
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        panel->m_window = nullptr;
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    }
-    panel->m_window = window;
-    return panel->OnMessage(message, wParam, lParam);
+    return OwnedWindowProc(&PicturePanel::m_window, &PicturePanel::OnMessage, window, message, wParam, lParam);
 }
 
 } // namespace winapp

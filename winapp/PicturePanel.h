@@ -56,7 +56,8 @@ private:
     bool NoteShown() const;  // while the panel is, too
     // The picture, the elevation and the note in their places at the panel's size.
     void Arrange();
-    void Paint(HDC dc);
+    // The elevation and the tables, in logical units across `width`.
+    void Paint(Gdiplus::Graphics& graphics, double width);
     // Draws `table` from `top` down in a column `width` wide; where it ends.
     double PaintTable(Gdiplus::Graphics& graphics, const section::Table& table, double left, double top, double width);
 

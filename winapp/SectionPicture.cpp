@@ -1,5 +1,7 @@
 #include "winapp/SectionPicture.h"
 
+#include "winapp/BufferedPaint.h"
+#include "winapp/Dpi.h"
 #include "winapp/KeyNames.h"
 #include "winapp/PictureWindows.h"
 #include "winapp/WideText.h"
@@ -19,14 +21,7 @@ SectionPicture::SectionPicture(HWND parent, DrawingFonts& fonts, CellClick onCel
     : m_fonts(fonts), m_onCell(std::move(onCell))
 {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = &SectionPicture::WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.lpszClassName = kClassName;
-    ::RegisterClassExW(&windowClass);
+    RegisterWindowClass(kClassName, &SectionPicture::WindowProc, CS_HREDRAW | CS_VREDRAW);
     m_window = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSectionPictureId)), instance, this);
     AddHint(instance);
@@ -74,11 +69,9 @@ void SectionPicture::Changed()
         ::InvalidateRect(m_window, nullptr, FALSE);
 }
 
-double SectionPicture::Scale() const { return m_window ? ::GetDpiForWindow(m_window) / 96.0 : 1.0; }
-
 section::Xy SectionPicture::Logical(POINT pixels) const
 {
-    const double scale = Scale();
+    const double scale = ScaleOf(m_window);
     return {pixels.x / scale, pixels.y / scale};
 }
 
@@ -88,7 +81,7 @@ const section::PictureLayout& SectionPicture::Layout() const
         RECT client{};
         if (m_window)
             ::GetClientRect(m_window, &client);
-        const double scale = Scale();
+        const double scale = ScaleOf(m_window);
         const section::Canvas canvas{client.right / scale, client.bottom / scale, kPictureTextSize, m_fonts.Measure()};
         m_layout = section::DrawSection(m_input, m_geometry, m_summary, canvas, m_control.Zoom());
     }
@@ -104,35 +97,14 @@ bool SectionPicture::Answer(const section::PictureReply& reply)
     return reply.taken;
 }
 
-void SectionPicture::Paint(HDC dc)
-{
-    RECT client{};
-    ::GetClientRect(m_window, &client);
-    if (client.right <= 0 || client.bottom <= 0)
-        return;
-    // Drawn off screen at the device's pixels, laid out in logical ones.
-    const auto scale = static_cast<Gdiplus::REAL>(Scale());
-    Gdiplus::Bitmap buffer(client.right, client.bottom, PixelFormat32bppARGB);
-    {
-        Gdiplus::Graphics graphics(&buffer);
-        graphics.Clear(GdiColourOf(section::Role::Ground));
-        graphics.ScaleTransform(scale, scale);
-        PaintDrawing(graphics, m_fonts, Layout().drawing);
-    }
-    Gdiplus::Graphics screen(dc);
-    screen.DrawImage(&buffer, 0, 0);
-}
-
 LRESULT SectionPicture::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        const HDC dc = ::BeginPaint(m_window, &paint);
-        Paint(dc);
-        ::EndPaint(m_window, &paint);
+    case WM_PAINT:
+        PaintBuffered(m_window, [this](Gdiplus::Graphics& graphics, double, double) {
+            PaintDrawing(graphics, m_fonts, Layout().drawing);
+        });
         return 0;
-    }
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
     case WM_SIZE:
@@ -175,7 +147,7 @@ LRESULT SectionPicture::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         const section::Point position =
             section::StrandPosition(m_input, m_geometry.originX, LOWORD(wParam), HIWORD(wParam));
         const section::Xy at = Layout().mapping.Map(position);
-        const double scale = Scale();
+        const double scale = ScaleOf(m_window);
         return MAKELRESULT(static_cast<WORD>(std::lround(at.x * scale)), static_cast<WORD>(std::lround(at.y * scale)));
     }
     case kAskPictureStrands:
@@ -188,17 +160,7 @@ LRESULT SectionPicture::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK SectionPicture::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    SectionPicture* picture = WindowOwner<SectionPicture>(window, message, lParam);
-    if (!picture)
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        // The window is gone (with its parent, or from the destructor): nothing refers to it.
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        picture->m_window = nullptr;
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    }
-    picture->m_window = window;
-    return picture->OnMessage(message, wParam, lParam);
+    return OwnedWindowProc(&SectionPicture::m_window, &SectionPicture::OnMessage, window, message, wParam, lParam);
 }
 
 void SendWheelToPictureUnder(MSG& message)

@@ -46,14 +46,12 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void AddHint(HINSTANCE instance);
-    double Scale() const;
     // A client point in pixels as the core takes it.
     section::Xy Logical(POINT pixels) const;
     section::PictureShown Shown() const { return {m_input, m_geometry, Layout().mapping}; }
     // Does what the core replied; false when the input is not the picture's.
     bool Answer(const section::PictureReply& reply);
     void Changed();
-    void Paint(HDC dc);
 
     DrawingFonts& m_fonts;
     CellClick m_onCell;
