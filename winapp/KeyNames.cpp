@@ -37,6 +37,16 @@ std::string_view NameOf(WPARAM key)
 
 } // namespace
 
+WORD VirtualKeyOf(std::string_view name)
+{
+    if (name.size() == 1 && kLetters.find(name[0]) != std::string_view::npos)
+        return static_cast<WORD>(name[0]);
+    if (name.size() == 1 && kDigits.find(name[0]) != std::string_view::npos)
+        return static_cast<WORD>(name[0]);
+    const auto* found = std::ranges::find(kNamedKeys, name, &NamedKey::name);
+    return found == std::end(kNamedKeys) ? 0 : static_cast<WORD>(found->key);
+}
+
 res::KeyPress KeyPressOf(WPARAM virtualKey)
 {
     res::KeyPress press{res::kNoModifier, NameOf(virtualKey)};

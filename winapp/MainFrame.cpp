@@ -1,12 +1,12 @@
 #include "winapp/MainFrame.h"
 #include "winapp/WindowOwner.h"
 
-#include "framework/Numbers.h"
 #include "resources/Accelerators.h"
 #include "resources/ControlIds.h"
 #include "resources/MainMenu.h"
 #include "shell/RecentFileList.h"
 #include "winapp/Dpi.h"
+#include "winapp/KeyNames.h"
 #include "winapp/WideText.h"
 
 #include <algorithm>
@@ -18,21 +18,6 @@ namespace {
 constexpr int kRecentFileCommands = 16;
 constexpr const wchar_t* kWindowGroup = L"Window";
 constexpr int kDividerPixels = 4;  // logical pixels between the form and the panel
-
-WORD VirtualKeyOf(std::string_view name)
-{
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
-        return static_cast<WORD>(name[0]);
-    if (name == "Backspace")
-        return VK_BACK;
-    if (name == "Delete")
-        return VK_DELETE;
-    if (name == "Insert")
-        return VK_INSERT;
-    if (name.size() >= 2 && name[0] == 'F' && fw::ReadIntPrefix(name.substr(1)) >= 1)
-        return static_cast<WORD>(VK_F1 + fw::ReadIntPrefix(name.substr(1)) - 1);
-    return 0;
-}
 
 shell::PixelRect RectOf(const RECT& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
 
