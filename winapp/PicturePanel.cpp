@@ -107,19 +107,13 @@ void PicturePanel::ShowLarger()
 
 void PicturePanel::SetNote(const std::string& note)
 {
-    const std::wstring text = WideFromLatin1(note);
-    wchar_t shown[2048] = {};
-    ::GetWindowTextW(m_note, shown, 2048);
-    if (text == shown && NoteShown() == !text.empty())
+    std::wstring text = WideFromLatin1(note);
+    if (text == m_noteText)
         return;
-    ::SetWindowTextW(m_note, text.c_str());
-    ::ShowWindow(m_note, text.empty() ? SW_HIDE : SW_SHOWNA);
+    m_noteText = std::move(text);
+    ::SetWindowTextW(m_note, m_noteText.c_str());
+    ::ShowWindow(m_note, m_noteText.empty() ? SW_HIDE : SW_SHOWNA);
     Arrange();
-}
-
-bool PicturePanel::NoteShown() const
-{
-    return m_note && (::GetWindowLongPtrW(m_note, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void PicturePanel::Arrange()
@@ -144,14 +138,13 @@ void PicturePanel::Arrange()
         m_noteFontDpi = dpi;
         ::SendMessageW(m_note, WM_SETFONT, reinterpret_cast<WPARAM>(m_noteFont), FALSE);
     }
-    if (NoteShown()) {
+    if (m_note && !m_noteText.empty()) {
         const int noteWidth = std::max(1, static_cast<int>(client.right) - 2 * Pixels(kMargin, scale));
-        wchar_t text[2048] = {};
-        const int length = ::GetWindowTextW(m_note, text, 2048);
         RECT extent{0, 0, noteWidth, 0};
         if (const HDC dc = ::GetDC(m_note)) {
             const HGDIOBJ before = ::SelectObject(dc, m_noteFont);
-            ::DrawTextW(dc, text, length, &extent, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+            ::DrawTextW(dc, m_noteText.c_str(), static_cast<int>(m_noteText.size()), &extent,
+                        DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
             ::SelectObject(dc, before);
             ::ReleaseDC(m_note, dc);
         }

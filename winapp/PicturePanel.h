@@ -53,7 +53,6 @@ private:
     // Shows `input` in the panel's picture and everything worked out from it.
     void Show(section::SectionInput input);
     void SetNote(const std::string& note);
-    bool NoteShown() const;  // while the panel is, too
     // The picture, the elevation and the note in their places at the panel's size.
     void Arrange();
     // The elevation and the tables, in logical units across `width`.
@@ -68,6 +67,7 @@ private:
     std::unique_ptr<SectionPicture> m_picture;
     std::unique_ptr<LargerPicture> m_larger;  // once opened
     HWND m_note = nullptr;                    // a static text, hidden while every box reads
+    std::wstring m_noteText;                  // what it says
     HFONT m_noteFont = nullptr;
     UINT m_noteFontDpi = 0;
     HBRUSH m_ground = nullptr;

@@ -36,13 +36,13 @@ SectionPicture::~SectionPicture()
 
 void SectionPicture::AddHint(HINSTANCE instance)
 {
-    // A tooltip under the pointer says what a click, the wheel and the keys do; it goes with the window.
+    // A tooltip under the pointer says what a click, the wheel and the keys do.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&controls);
-    const HWND tip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+    m_hint = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr, instance,
                                        nullptr);
-    if (!tip)
+    if (!m_hint)
         return;
     std::wstring hint = WideFromLatin1(section::kPictureHint);
     TTTOOLINFOW tool{};
@@ -51,7 +51,7 @@ void SectionPicture::AddHint(HINSTANCE instance)
     tool.hwnd = m_window;
     tool.uId = reinterpret_cast<UINT_PTR>(m_window);
     tool.lpszText = hint.data();
-    ::SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    ::SendMessageW(m_hint, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void SectionPicture::SetSection(section::SectionInput input)
@@ -152,6 +152,12 @@ LRESULT SectionPicture::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case kAskPictureStrands:
         return static_cast<LRESULT>(m_geometry.strands.size());
+    case WM_DESTROY:
+        // Its owner is the top-level window, which may stay: the tooltip goes with the picture.
+        if (m_hint)
+            ::DestroyWindow(m_hint);
+        m_hint = nullptr;
+        break;
     default:
         break;
     }

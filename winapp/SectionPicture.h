@@ -56,6 +56,7 @@ private:
     DrawingFonts& m_fonts;
     CellClick m_onCell;
     HWND m_window = nullptr;
+    HWND m_hint = nullptr;  // the tooltip
     section::SectionInput m_input;
     section::SectionGeometry m_geometry;
     section::SectionSummary m_summary;  // of m_input and m_geometry
