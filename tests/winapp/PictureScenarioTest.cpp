@@ -121,7 +121,7 @@ TEST(DrivenPicture, AClickOnAStrandPositionFocusesTheCellThatSetsIt)
     ASSERT_EQ(window.FocusedControl(), kElsewhere);
     Click(window, picture, PointOf(window, picture, kMirrorColumn, 0));
     EXPECT_EQ(window.FocusedControl(), kEntryCell);
-    // Typed there, the code lands in the entry cell and the picture draws it with its mirror.
+    // The picture follows a code typed there: the strand and its mirror.
     window.Type(kEntryCell, "S");
     EXPECT_EQ(window.SendTo(picture, winapp::kAskPictureStrands), 2);
 }
