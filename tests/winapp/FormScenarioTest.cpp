@@ -259,4 +259,33 @@ TEST(DrivenForm, AFormLargerThanItsWindowScrollsToTheFocusedBox)
     EXPECT_FALSE(InView(window, cell));
 }
 
+TEST(DrivenForm, TheDividerDraggedBetweenFormAndPictureIsKeptForTheNextStart)
+{
+    START_ON(kTypeIV, run);
+    // The divider starts where the form's pane ends; pressed there and dragged to the left.
+    RECT pane{};
+    ::GetWindowRect(window.Form(), &pane);
+    ::MapWindowPoints(nullptr, window.Frame(), reinterpret_cast<POINT*>(&pane), 2);
+    const int kept = pane.right / 2;
+    DWORD_PTR result = 0;
+    const auto send = [&](UINT message, WPARAM keys, int x) {
+        ::SendMessageTimeoutW(window.Frame(), message, keys, MAKELPARAM(x, 20), SMTO_NORMAL, 1500, &result);
+    };
+    send(WM_LBUTTONDOWN, MK_LBUTTON, pane.right + 1);
+    send(WM_MOUSEMOVE, MK_LBUTTON, kept + 1);
+    send(WM_LBUTTONUP, 0, kept + 1);
+    ::GetWindowRect(window.Form(), &pane);
+    EXPECT_EQ(pane.right - pane.left, kept);
+
+    window.Command(ids::kAppExit);
+    ASSERT_EQ(window.WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(driven::StoredSetting("Window", "Divider"), std::to_string(kept));  // logical pixels at 100 %
+
+    const char* exe = std::getenv("TENDRA_EXE");
+    const auto again = DrivenWindow::Start(exe ? Wide(exe) : std::wstring(), Wide(run->folder.Path()));
+    ASSERT_TRUE(again);
+    ::GetWindowRect(again->Form(), &pane);
+    EXPECT_EQ(pane.right - pane.left, kept);
+}
+
 } // namespace
