@@ -10,47 +10,23 @@
 #include "shell/Session.h"
 #include "form/TendraView.h"
 #include "support/RecordingUi.h"
-#include "support/RunFiles.h"
 #include "support/TempFolder.h"
 #include "tests/winapp/DrivenWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <thread>
 
 namespace {
 
 using driven::DrivenWindow;
+using driven::WindowText;
 using namespace std::chrono_literals;
 
 constexpr const char* kTypeIV = "aashto-type-iv-us";
 constexpr const char* kTypeIVLaidOut = "type-iv-with-layout";
-
-std::wstring Wide(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring(); }
-
-struct Run {
-    TempFolder folder;
-    std::unique_ptr<DrivenWindow> window;
-};
-
-std::unique_ptr<Run> StartOn(const char* example)
-{
-    auto run = std::make_unique<Run>();
-    run->folder.CopyFrom(ExamplePath(example));
-    driven::ForgetSettings();
-    const char* exe = std::getenv("TENDRA_EXE");
-    run->window = DrivenWindow::Start(exe ? Wide(exe) : std::wstring(), Wide(run->folder.Path()));
-    return run;
-}
-
-#define START_ON(example, run)                                                  \
-    auto run = StartOn(example);                                                \
-    ASSERT_TRUE(run->window) << "tendra.exe showed no window (TENDRA_EXE set?)"; \
-    DrivenWindow& window = *run->window
 
 // The program's own session on a copy of the example, to ask the core what the window should show.
 struct CoreRun {
@@ -74,17 +50,6 @@ bool WaitUntil(Condition condition)
         if (std::chrono::steady_clock::now() > end)
             return false;
     return true;
-}
-
-std::string WindowText(HWND window)
-{
-    wchar_t text[2048] = {};
-    DWORD_PTR result = 0;
-    ::SendMessageTimeoutW(window, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1500, &result);
-    std::string narrow;
-    for (const wchar_t* c = text; *c; ++c)
-        narrow += *c <= 0xFF ? static_cast<char>(*c) : '?';
-    return narrow;
 }
 
 std::string StatusText(const DrivenWindow& window) { return WindowText(::GetDlgItem(window.Frame(), ids::kStatusBar)); }
@@ -124,29 +89,7 @@ bool InView(const DrivenWindow& window, int id)
 }
 
 // The program's tooltip window while it shows a tip.
-HWND ShownTip(const DrivenWindow& window)
-{
-    struct Search {
-        DWORD process;
-        HWND found = nullptr;
-    } search{0};
-    ::GetWindowThreadProcessId(window.Frame(), &search.process);
-    ::EnumWindows(
-        [](HWND candidate, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            DWORD process = 0;
-            wchar_t name[64] = {};
-            ::GetWindowThreadProcessId(candidate, &process);
-            ::GetClassNameW(candidate, name, 64);
-            if (process == s.process && std::wstring(name) == L"tooltips_class32" && ::IsWindowVisible(candidate)) {
-                s.found = candidate;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
+HWND ShownTip(const DrivenWindow& window) { return window.FindTopLevel(L"tooltips_class32").value_or(nullptr); }
 
 // The pointer brought to rest over the middle of a control, as a hand would bring it.
 void PointAt(const DrivenWindow& window, int id)
@@ -281,8 +224,7 @@ TEST(DrivenForm, TheDividerDraggedBetweenFormAndPictureIsKeptForTheNextStart)
     ASSERT_EQ(window.WaitForExit(), std::optional<DWORD>(0));
     EXPECT_EQ(driven::StoredSetting("Window", "Divider"), std::to_string(kept));  // logical pixels at 100 %
 
-    const char* exe = std::getenv("TENDRA_EXE");
-    const auto again = DrivenWindow::Start(exe ? Wide(exe) : std::wstring(), Wide(run->folder.Path()));
+    const auto again = DrivenWindow::Start(driven::ProgramUnderTest(), driven::Wide(run->folder.Path()));
     ASSERT_TRUE(again);
     ::GetWindowRect(again->Form(), &pane);
     EXPECT_EQ(pane.right - pane.left, kept);
