@@ -171,6 +171,8 @@ void FormDialog::FitScrollBars()
     ScrollTo(std::clamp<int>(m_scroll.x, 0, std::max<int>(0, form.cx - pane.right)),
              std::clamp<int>(m_scroll.y, 0, std::max<int>(0, form.cy - pane.bottom)));
     --m_fitting;
+    if (m_fitting == 0 && m_moved)
+        m_moved();
 }
 
 void FormDialog::OnScrollBar(int bar, int request)
@@ -199,13 +201,26 @@ void FormDialog::ScrollTo(int x, int y)
     y = std::clamp<int>(y, 0, std::max<int>(0, form.cy - pane.bottom));
     if (x == m_scroll.x && y == m_scroll.y)
         return;
-    ::ScrollWindowEx(m_window, m_scroll.x - x, m_scroll.y - y, nullptr, nullptr, nullptr, nullptr,
-                     SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    // Every control moves, the hidden ones too (a beam type may show them later), whether or not
+    // it is inside the pane now.
+    const int dx = m_scroll.x - x;
+    const int dy = m_scroll.y - y;
+    HDWP moves = ::BeginDeferWindowPos(static_cast<int>(m_dialog.controls.size()));
+    for (HWND child = ::GetWindow(m_window, GW_CHILD); child && moves; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect{};
+        ::GetWindowRect(child, &rect);
+        ::MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&rect), 2);
+        moves = ::DeferWindowPos(moves, child, nullptr, rect.left + dx, rect.top + dy, 0, 0,
+                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (moves)
+        ::EndDeferWindowPos(moves);
+    ::InvalidateRect(m_window, nullptr, TRUE);
     m_scroll = {x, y};
     ::SetScrollPos(m_window, SB_HORZ, x, TRUE);
     ::SetScrollPos(m_window, SB_VERT, y, TRUE);
-    if (m_scrolled)
-        m_scrolled();
+    if (m_moved)
+        m_moved();
 }
 
 int FormDialog::FocusedControl() const

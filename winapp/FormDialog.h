@@ -52,8 +52,9 @@ public:
     void OnEnter(std::function<void(int id)> enter) { m_enter = std::move(enter); }
     // Notifications sent to the form (a tooltip's requests for its text).
     void OnNotify(std::function<void(NMHDR& notice)> notify) { m_notify = std::move(notify); }
-    // Heard after the form's controls moved in the pane.
-    void OnScrolled(std::function<void()> scrolled) { m_scrolled = std::move(scrolled); }
+    // Heard after the form's controls moved in the pane (scrolled, or laid out again for a new
+    // size or scale).
+    void OnControlsMoved(std::function<void()> moved) { m_moved = std::move(moved); }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -79,7 +80,7 @@ private:
     std::function<bool(int id)> m_shaded;
     std::function<void(int id)> m_enter;
     std::function<void(NMHDR&)> m_notify;
-    std::function<void()> m_scrolled;
+    std::function<void()> m_moved;
     HBRUSH m_shade[2] = {nullptr, nullptr};  // over a disabled and over an editable box
     POINT m_scroll{0, 0};                    // pixels of the form scrolled out at the left and the top
     int m_fitting = 0;                       // nested fits: a bar shown or hidden resizes the pane

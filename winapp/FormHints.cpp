@@ -59,7 +59,7 @@ FormHints::FormHints(FormDialog& form, CTendraView& view, StatusBar& status) : m
         ::SendMessageW(m_tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     m_form.OnNotify([this](NMHDR& notice) { OnNotify(notice); });
-    m_form.OnScrolled([this] { PlaceTools(); });
+    m_form.OnControlsMoved([this] { PlaceTools(); });
     m_listener = m_view.Changes().Listen([this] { ShowStatus(); });
     ShowStatus();
 }
@@ -68,7 +68,7 @@ FormHints::~FormHints()
 {
     m_view.Changes().Forget(m_listener);
     m_form.OnNotify(nullptr);
-    m_form.OnScrolled(nullptr);
+    m_form.OnControlsMoved(nullptr);
     if (m_tips)
         ::DestroyWindow(m_tips);
 }
