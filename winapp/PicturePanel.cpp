@@ -80,6 +80,13 @@ void PicturePanel::Refresh()
         m_larger->SetSection(Input());
 }
 
+void PicturePanel::ShowProposal(const Layout& proposed, std::vector<std::pair<int, int>> marked)
+{
+    section::SectionInput input = section::SectionInputFromForm(m_view, proposed, m_outlines.Of(m_view.GetDocument()));
+    input.marked = std::move(marked);
+    Show(std::move(input));
+}
+
 void PicturePanel::Show(section::SectionInput input)
 {
     m_picture->SetSection(std::move(input));

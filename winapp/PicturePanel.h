@@ -41,6 +41,9 @@ public:
     void Refresh();
     // View > Larger Section Picture: opens the larger picture's window, or brings it forward.
     void ShowLarger();
+    // Shows `proposed` in place of the form's layout, the strands at `marked` (full-grid column and
+    // row) ringed, until the next Refresh.
+    void ShowProposal(const Layout& proposed, std::vector<std::pair<int, int>> marked);
 
     const section::SectionInput& Input() const { return m_picture->Input(); }
     const section::CheckSettings& CheckSettings() const { return m_checkSettings; }

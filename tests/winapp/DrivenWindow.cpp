@@ -45,7 +45,9 @@ std::wstring ClassOf(HWND window)
     return name;
 }
 
-std::string TextOf(HWND window)
+} // namespace
+
+std::string WindowText(HWND window)
 {
     wchar_t text[4096] = {};
     DWORD_PTR result = 0;
@@ -54,17 +56,20 @@ std::string TextOf(HWND window)
     return Narrow(text);
 }
 
-} // namespace
-
 std::wstring Wide(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring(); }
+
+std::wstring ProgramUnderTest()
+{
+    const char* exe = std::getenv("TENDRA_EXE");
+    return exe ? Wide(exe) : std::wstring();
+}
 
 std::unique_ptr<Run> StartOn(const char* example)
 {
     auto run = std::make_unique<Run>();
     run->folder.CopyFrom(ExamplePath(example));
     ForgetSettings();
-    const char* exe = std::getenv("TENDRA_EXE");
-    run->window = DrivenWindow::Start(exe ? Wide(exe) : std::wstring(), Wide(run->folder.Path()));
+    run->window = DrivenWindow::Start(ProgramUnderTest(), Wide(run->folder.Path()));
     return run;
 }
 
@@ -131,9 +136,9 @@ void DrivenWindow::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     ::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kSendMilliseconds, &result);
 }
 
-std::string DrivenWindow::Text(int id) const { return TextOf(Control(id)); }
+std::string DrivenWindow::Text(int id) const { return WindowText(Control(id)); }
 
-std::string DrivenWindow::Title() const { return TextOf(m_frame); }
+std::string DrivenWindow::Title() const { return WindowText(m_frame); }
 
 void DrivenWindow::Focus(int id)
 {
@@ -185,14 +190,12 @@ HWND DrivenWindow::WaitForWindow(const wchar_t* className) const
     return found.value_or(nullptr);
 }
 
-int DrivenWindow::FocusedControl() const
+HWND DrivenWindow::Focused() const
 {
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof thread;
-    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(m_frame, nullptr), &thread) || !thread.hwndFocus
-        || ::GetParent(thread.hwndFocus) != m_form)
-        return -1;
-    return ::GetDlgCtrlID(thread.hwndFocus);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(m_frame, nullptr), &info);
+    return info.hwndFocus;
 }
 
 bool DrivenWindow::BoxShown() const { return FindTopLevel(L"#32770").has_value(); }
@@ -202,11 +205,11 @@ std::optional<MessageBoxSeen> DrivenWindow::WaitForBox() const
     std::optional<HWND> box;
     if (!WaitUntil([&] { return (box = FindTopLevel(L"#32770")).has_value(); }))
         return std::nullopt;
-    MessageBoxSeen seen{*box, TextOf(*box), {}};
+    MessageBoxSeen seen{*box, WindowText(*box), {}};
     for (HWND child = ::GetWindow(*box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         if (ClassOf(child) != L"Static")
             continue;
-        const std::string text = TextOf(child);
+        const std::string text = WindowText(child);
         if (text.empty())
             continue;
         if (!seen.text.empty())

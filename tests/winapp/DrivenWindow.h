@@ -54,32 +54,38 @@ public:
     // The program's exit code once it has ended; nothing when it keeps running.
     std::optional<DWORD> WaitForExit() const;
 
+    // A visible top-level window of the program, by window class; WaitForWindow waits a while
+    // for one (null when none showed).
+    std::optional<HWND> FindTopLevel(const wchar_t* className) const;
+    HWND WaitForWindow(const wchar_t* className) const;
+    // The window with the program's keyboard focus.
+    HWND Focused() const;
     // A message sent to one of the program's windows, and its answer (0 when none came in time).
     LRESULT SendTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    // A shown top-level window of the program of a window class, waiting a while for one.
-    HWND WaitForWindow(const wchar_t* className) const;
-    // The form control that has the program's keyboard focus, or -1.
-    int FocusedControl() const;
 
 private:
     DrivenWindow() = default;
     void Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const;
-    std::optional<HWND> FindTopLevel(const wchar_t* className) const;
 
     PROCESS_INFORMATION m_process{};
     HWND m_frame = nullptr;
     HWND m_form = nullptr;
 };
 
-// tendra.exe (TENDRA_EXE) started afresh, with its settings forgotten, on a copy of an example.
+// The text of any window, read through WM_GETTEXT (Latin-1; '?' for what is not).
+std::string WindowText(HWND window);
+
+// The path of a UTF-8 name as Windows takes it.
+std::wstring Wide(const std::string& utf8);
+// tendra.exe as TENDRA_EXE names it.
+std::wstring ProgramUnderTest();
+
+// A copy of an example and tendra.exe started on it, as on a first start (nothing kept per user).
 struct Run {
     TempFolder folder;
     std::unique_ptr<DrivenWindow> window;
 };
 std::unique_ptr<Run> StartOn(const char* example);
-
-// A path as Windows takes it.
-std::wstring Wide(const std::string& utf8);
 
 // A text the program keeps per user, under HKEY_CURRENT_USER\Software\<organisation>\<program>\`group`.
 std::optional<std::string> StoredSetting(const std::string& group, const std::string& name);
@@ -95,7 +101,7 @@ std::wstring ClipboardText();
 
 } // namespace driven
 
-// Starts the program on an example and names its window `window` in the test.
+// `run` started on `example` and `window` its DrivenWindow; the test ends when it showed none.
 #define START_ON(example, run)                                                  \
     auto run = driven::StartOn(example);                                        \
     ASSERT_TRUE(run->window) << "tendra.exe showed no window (TENDRA_EXE set?)"; \

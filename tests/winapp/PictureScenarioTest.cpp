@@ -118,9 +118,9 @@ TEST(DrivenPicture, AClickOnAStrandPositionFocusesTheCellThatSetsIt)
     START_ON(kTypeIV, run);
     const HWND picture = PanelPicture(window);
     window.Focus(kElsewhere);
-    ASSERT_EQ(window.FocusedControl(), kElsewhere);
+    ASSERT_EQ(window.Focused(), window.Control(kElsewhere));
     Click(window, picture, PointOf(window, picture, kMirrorColumn, 0));
-    EXPECT_EQ(window.FocusedControl(), kEntryCell);
+    EXPECT_EQ(window.Focused(), window.Control(kEntryCell));
     // The picture follows a code typed there: the strand and its mirror.
     window.Type(kEntryCell, "S");
     EXPECT_EQ(window.SendTo(picture, winapp::kAskPictureStrands), 2);
@@ -155,7 +155,7 @@ TEST(DrivenPicture, TheLargerPictureOpensInAWindowOfItsOwnAndFollowsEveryEdit)
     EXPECT_EQ(Zoom(window, PanelPicture(window)), 10000);
     window.Focus(kElsewhere);
     Click(window, picture, PointOf(window, picture, kMirrorColumn, 0));
-    EXPECT_EQ(window.FocusedControl(), kEntryCell);
+    EXPECT_EQ(window.Focused(), window.Control(kEntryCell));
 
     // Closed, it is hidden; the command shows it again as it was.
     window.SendTo(larger, WM_CLOSE);
