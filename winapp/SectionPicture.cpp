@@ -11,7 +11,6 @@
 #include <windowsx.h>
 
 #include <cmath>
-#include <cwchar>
 #include <string>
 #include <utility>
 
@@ -167,17 +166,6 @@ LRESULT SectionPicture::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CALLBACK SectionPicture::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return OwnedWindowProc(&SectionPicture::m_window, &SectionPicture::OnMessage, window, message, wParam, lParam);
-}
-
-void SendWheelToPictureUnder(MSG& message)
-{
-    if (message.message != WM_MOUSEWHEEL)
-        return;
-    const HWND under = ::WindowFromPoint({GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)});
-    wchar_t name[64] = {};
-    if (under && ::GetWindowThreadProcessId(under, nullptr) == ::GetCurrentThreadId() && ::GetClassNameW(under, name, 64) > 0
-        && std::wcscmp(name, SectionPicture::kClassName) == 0)
-        message.hwnd = under;
 }
 
 } // namespace winapp

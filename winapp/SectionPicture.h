@@ -64,9 +64,4 @@ private:
     mutable std::optional<section::PictureLayout> m_layout;  // of the above at this size; laid out when first asked
 };
 
-// A wheel turned over a section picture goes to the picture, whichever window has the focus, as
-// it does on Windows 10 and later (and not always under wine or older systems). Called on every
-// message the loop takes.
-void SendWheelToPictureUnder(MSG& message);
-
 } // namespace winapp

@@ -22,6 +22,7 @@
 #include "winapp/PictureExport.h"
 #include "winapp/PicturePanel.h"
 #include "winapp/Settings.h"
+#include "winapp/WheelTarget.h"
 #include "winapp/WideText.h"
 #include "winapp/WinUi.h"
 
@@ -118,7 +119,7 @@ public:
     {
         MSG message;
         while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-            SendWheelToPictureUnder(message);
+            SendWheelToWindowUnder(message);
             if (m_hints)
                 m_hints->OnQueued(message);
             // The grid first, then the window's keys, unless the focused box takes the key itself.

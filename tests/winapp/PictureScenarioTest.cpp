@@ -113,7 +113,7 @@ TEST(DrivenPicture, TheWheelZoomsAboutThePointerADragMovesItAndZeroFitsAgain)
     EXPECT_FALSE(window.BoxShown());
 }
 
-TEST(DrivenPicture, AClickOnAStrandPositionFocusesTheCellThatSetsIt)
+TEST(DrivenPicture, AClickOnAStrandFocusesItsCellWhichKeepsTheFocusWhileTheWheelZoomsThePicture)
 {
     START_ON(kTypeIV, run);
     const HWND picture = PanelPicture(window);
@@ -124,6 +124,16 @@ TEST(DrivenPicture, AClickOnAStrandPositionFocusesTheCellThatSetsIt)
     // The picture follows a code typed there: the strand and its mirror.
     window.Type(kEntryCell, "S");
     EXPECT_EQ(window.SendTo(picture, winapp::kAskPictureStrands), 2);
+
+    // A notch of the wheel over the picture zooms it while the cell keeps the focus, though the
+    // wheel comes to the focus (as wine and older systems send it).
+    POINT over = PointOf(window, picture, 3, 0);
+    ::ClientToScreen(picture, &over);
+    ::PostMessageW(window.Control(kEntryCell), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(over.x, over.y));
+    for (int i = 0; i < 100 && Zoom(window, picture) == 10000; ++i)
+        ::Sleep(50);
+    EXPECT_EQ(Zoom(window, picture), 12500);
+    EXPECT_EQ(window.Focused(), window.Control(kEntryCell));
 }
 
 TEST(DrivenPicture, TheLargerPictureOpensInAWindowOfItsOwnAndFollowsEveryEdit)
