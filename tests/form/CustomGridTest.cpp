@@ -248,6 +248,17 @@ TEST(CustomGrid, ASizeThatRemovesStrandsIsAskedAboutFirst)
     EXPECT_FALSE(form.Enabled(1048));
     EXPECT_EQ(form.view->Form().m_drapedCount, 0);
     EXPECT_FALSE(form.Enabled(ids::kDrapeEndDepth));
+
+    // Grown back, a cell the smaller size emptied shows empty, up to row 9.
+    CustomForm tall;
+    tall.Enter(ids::kRows, "9");
+    tall.TypeCell(9, 0, "S");
+    tall.ui.yesNoAnswers.push_back(true);
+    tall.Enter(ids::kRows, "8");
+    tall.Enter(ids::kRows, "9");
+    EXPECT_EQ(tall.ui.questions.size(), 1u);
+    EXPECT_EQ(tall.view->Form().Cell(9, 0), "");
+    EXPECT_EQ(tall.Text(ids::GridCellId(9, 0)), "");
 }
 
 TEST(CustomGrid, TheSameSizeTypedAgainChangesNothing)
