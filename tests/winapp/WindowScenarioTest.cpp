@@ -13,37 +13,11 @@
 namespace {
 
 using driven::DrivenWindow;
+using driven::Wide;
 
 constexpr const char* kTypeIV = "aashto-type-iv-us";
 const int kCell = ids::GridCellId(1, 0);
 const int kMirror = ids::GridCellId(1, 10);  // the mirror of row 1, column 0 of an AASHTO Type IV
-
-std::wstring Wide(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring(); }
-
-std::wstring ProgramUnderTest()
-{
-    const char* exe = std::getenv("TENDRA_EXE");
-    return exe ? Wide(exe) : std::wstring();
-}
-
-struct Run {
-    TempFolder folder;
-    std::unique_ptr<DrivenWindow> window;
-};
-
-std::unique_ptr<Run> StartOn(const char* example)
-{
-    auto run = std::make_unique<Run>();
-    run->folder.CopyFrom(ExamplePath(example));
-    driven::ForgetSettings();
-    run->window = DrivenWindow::Start(ProgramUnderTest(), Wide(run->folder.Path()));
-    return run;
-}
-
-#define START_ON(example, run)                                                  \
-    auto run = StartOn(example);                                                \
-    ASSERT_TRUE(run->window) << "tendra.exe showed no window (TENDRA_EXE set?)"; \
-    DrivenWindow& window = *run->window
 
 TEST(DrivenWindow, TypedCodesShowTheirMirrorAndCountAndAreUndoneAndRedone)
 {
