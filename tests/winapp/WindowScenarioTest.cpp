@@ -2,8 +2,7 @@
 // engineer makes, from typing codes to Continue. Each test starts tendra.exe afresh.
 #include "resources/ControlIds.h"
 #include "support/RunFiles.h"
-#include "support/TempFolder.h"
-#include "tests/winapp/DrivenWindow.h"
+#include "tests/winapp/ScenarioRun.h"
 
 #include <gtest/gtest.h>
 
@@ -12,38 +11,11 @@
 
 namespace {
 
-using driven::DrivenWindow;
+using driven::Wide;
 
 constexpr const char* kTypeIV = "aashto-type-iv-us";
 const int kCell = ids::GridCellId(1, 0);
 const int kMirror = ids::GridCellId(1, 10);  // the mirror of row 1, column 0 of an AASHTO Type IV
-
-std::wstring Wide(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring(); }
-
-std::wstring ProgramUnderTest()
-{
-    const char* exe = std::getenv("TENDRA_EXE");
-    return exe ? Wide(exe) : std::wstring();
-}
-
-struct Run {
-    TempFolder folder;
-    std::unique_ptr<DrivenWindow> window;
-};
-
-std::unique_ptr<Run> StartOn(const char* example)
-{
-    auto run = std::make_unique<Run>();
-    run->folder.CopyFrom(ExamplePath(example));
-    driven::ForgetSettings();
-    run->window = DrivenWindow::Start(ProgramUnderTest(), Wide(run->folder.Path()));
-    return run;
-}
-
-#define START_ON(example, run)                                                  \
-    auto run = StartOn(example);                                                \
-    ASSERT_TRUE(run->window) << "tendra.exe showed no window (TENDRA_EXE set?)"; \
-    DrivenWindow& window = *run->window
 
 TEST(DrivenWindow, TypedCodesShowTheirMirrorAndCountAndAreUndoneAndRedone)
 {
@@ -167,30 +139,6 @@ TEST(DrivenWindow, CheckSettingsAreEditedInTheirDialogAndKept)
     window.SetBoxText(*box, 202, "3");
     ASSERT_TRUE(window.Answer(*box, IDCANCEL));
     EXPECT_EQ(driven::StoredSetting("Checks", "MinClearCover"), std::optional<std::string>("1.25"));
-}
-
-TEST(DrivenWindow, TheSectionPictureIsExportedAsPngAndSvg)
-{
-    START_ON(kTypeIV, run);
-    for (const char* name : {"picture.png", "picture.svg"}) {
-        window.Command(ids::kFileExportPicture);
-        auto dialog = window.WaitForBox();
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->caption, "Export");
-        // The file name box of the save dialog (a combo box's edit in the Explorer style, an edit in the old).
-        const std::string path = run->folder.File(name);
-        window.SetBoxText(*dialog, 1148, path);
-        window.SetBoxText(*dialog, 1152, path);
-        ASSERT_TRUE(window.Answer(*dialog, IDOK));
-        const auto told = window.WaitForBox();
-        ASSERT_TRUE(told);
-        EXPECT_NE(told->text.find(name), std::string::npos) << told->text;
-        ASSERT_TRUE(window.Answer(*told, IDOK));
-        EXPECT_TRUE(run->folder.Exists(name)) << name;
-    }
-    EXPECT_EQ(run->folder.Read("picture.png").substr(1, 3), "PNG");
-    EXPECT_NE(run->folder.Read("picture.svg").find("<svg"), std::string::npos);
-    EXPECT_TRUE(run->folder.Exists("picture-elevation.png"));
 }
 
 TEST(DrivenWindow, ContinueWritesTheRunFilesAndEnds)
