@@ -19,11 +19,10 @@ IntentBoxes::IntentBoxes(FormWindow& form, CTendraView& view, PicturePanel& pict
         CreateControlWidget(control, units, &form)->show();
     }
     for (const res::IntentBox& pair : res::IntentBoxPairs()) {
-        const int button = pair.button;
-        if (auto* push = form.findChild<QPushButton*>(QString::number(button)))
-            QObject::connect(push, &QPushButton::clicked, this, [this, button] { Press(button); });
+        if (auto* push = form.findChild<QPushButton*>(QString::number(pair.button)))
+            QObject::connect(push, &QPushButton::clicked, this, [this, &pair] { Press(pair); });
         if (QLineEdit* box = Box(pair.box))
-            QObject::connect(box, &QLineEdit::returnPressed, this, [this, button] { Press(button); });
+            QObject::connect(box, &QLineEdit::returnPressed, this, [this, &pair] { Press(pair); });
     }
 }
 
@@ -42,17 +41,13 @@ bool IntentBoxes::OnCommand(int id)
     return false;
 }
 
-void IntentBoxes::Press(int button)
+void IntentBoxes::Press(const res::IntentBox& pair)
 {
-    if (button == res::kFillButton) {
-        shell::FillFromText(m_view, ToLatin1(Box(res::kFillCountBox)->text()));
-        return;
-    }
-    shell::OfferDebonding(m_view, ToLatin1(Box(res::kDebondRequestBox)->text()), m_picture.CheckSettings(),
-                          [this](const Layout* proposed, const std::vector<std::pair<int, int>>& debonded) {
-                              if (proposed)
-                                  m_picture.ShowProposal(m_view, *proposed, debonded);
-                              else
-                                  m_picture.Refresh(m_view);
-                          });
+    shell::PressIntentButton(m_view, pair.button, ToLatin1(Box(pair.box)->text()), m_picture.CheckSettings(),
+                             [this](const Layout* proposed, const std::vector<std::pair<int, int>>& debonded) {
+                                 if (proposed)
+                                     m_picture.ShowProposal(m_view, *proposed, debonded);
+                                 else
+                                     m_picture.Refresh(m_view);
+                             });
 }

@@ -3,6 +3,8 @@
 // by count and a debonding to find, each a box with its button (Enter in the box presses it). A
 // proposed debonding is shown in the section picture, its strands ringed, while the engineer is
 // asked whether to take it. What the buttons do is the core's (shell/LayoutIntent.h).
+#include "resources/IntentBoxes.h"
+
 #include <QObject>
 
 class CTendraView;
@@ -21,7 +23,7 @@ public:
     QLineEdit* Box(int id) const;
 
 private:
-    void Press(int button);
+    void Press(const res::IntentBox& pair);
 
     FormWindow& m_form;
     CTendraView& m_view;

@@ -108,6 +108,9 @@ inline constexpr int kViewSectionPicture = 32772;
 inline constexpr int kViewCheckSettings = 32773;
 inline constexpr int kViewLargerPicture = 32774;
 
+// The main window's status line (the framework's identifier of a frame's status bar).
+inline constexpr int kStatusBar = 0xE801;
+
 // About box (dialog 100)
 inline constexpr int kOk = 1;
 

@@ -1,6 +1,7 @@
 #include "shell/LayoutIntent.h"
 
 #include "form/TendraView.h"
+#include "resources/IntentBoxes.h"
 
 #include <charconv>
 
@@ -84,6 +85,15 @@ bool OfferDebonding(CTendraView& view, std::string_view text, const section::Che
     if (take)
         view.TakeDebonding(*answer.proposal);
     return take;
+}
+
+void PressIntentButton(CTendraView& view, int button, std::string_view boxText, const section::CheckSettings& settings,
+                       const DebondPreview& preview)
+{
+    if (button == res::kFillButton)
+        FillFromText(view, boxText);
+    else if (button == res::kDebondButton)
+        OfferDebonding(view, boxText, settings, preview);
 }
 
 } // namespace shell

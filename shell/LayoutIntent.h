@@ -44,6 +44,11 @@ using DebondPreview =
 bool OfferDebonding(CTendraView& view, std::string_view text, const section::CheckSettings& settings,
                     const DebondPreview& preview);
 
+// A button beside the grid pressed (res::kFillButton or res::kDebondButton), `boxText` the text
+// of its box: the fill or the debonding offer above. Any other control does nothing.
+void PressIntentButton(CTendraView& view, int button, std::string_view boxText, const section::CheckSettings& settings,
+                       const DebondPreview& preview);
+
 inline constexpr const char* kTakeDebondingQuestion = "Take this debonding into the layout?";
 
 } // namespace shell

@@ -52,6 +52,7 @@ MainFrame::MainFrame(CommandHandler onCommand, CloseQuery canClose)
     ::RegisterClassExW(&windowClass);
     m_window = ::CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
                                  CW_USEDEFAULT, 800, 600, nullptr, nullptr, instance, this);
+    m_status = std::make_unique<StatusBar>(m_window);
     BuildMenu();
     BuildAccelerators();
 }
@@ -172,7 +173,7 @@ void MainFrame::ShowPanel(bool shown)
         shell::FormOnlySize(Needs(), {static_cast<int>(std::lround(work.x / scale)), static_cast<int>(std::lround(work.y / scale)),
                                       static_cast<int>(work.width / scale), static_cast<int>(work.height / scale)});
     RECT rect{0, 0, static_cast<LONG>(std::lround(form.width * scale)),
-              static_cast<LONG>(std::lround((form.height - Needs().menuHeight) * scale))};
+              static_cast<LONG>(std::lround((form.height - MenuBarHeight()) * scale))};
     ::AdjustWindowRectExForDpi(&rect, WS_OVERLAPPEDWINDOW, TRUE, 0, ::GetDpiForWindow(m_window));
     ::SetWindowPos(m_window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
@@ -193,6 +194,11 @@ void MainFrame::SetPanel(HWND panel)
 
 double MainFrame::Scale() const { return ::GetDpiForWindow(m_window) / 96.0; }
 
+int MainFrame::MenuBarHeight() const
+{
+    return static_cast<int>(std::lround(::GetSystemMetricsForDpi(SM_CYMENU, ::GetDpiForWindow(m_window)) / Scale()));
+}
+
 shell::WindowNeeds MainFrame::Needs() const
 {
     // In logical pixels, as the screen's free area is given to the plan.
@@ -204,7 +210,7 @@ shell::WindowNeeds MainFrame::Needs() const
         const SIZE form = m_formSize();
         needs.form = {logical(form.cx), logical(form.cy)};
     }
-    needs.menuHeight = logical(::GetSystemMetricsForDpi(SM_CYMENU, dpi));
+    needs.menuHeight = MenuBarHeight() + logical(m_status ? m_status->Height() : 0);
     RECT frame{0, 0, 0, 0};
     ::AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi);
     needs.decorations = {logical(frame.right - frame.left), logical(frame.bottom - frame.top)};
@@ -231,22 +237,32 @@ void MainFrame::Place(Settings& settings)
     const std::optional<int> width = settings.Number(kWindowGroup, L"Width");
     const std::optional<int> height = settings.Number(kWindowGroup, L"Height");
     shell::PixelRect content;
+    std::optional<int> panelExtent;  // pixels, from the plan
     if (x && y && width && height) {
         m_place = settings.Number(kWindowGroup, L"PictureBelow").value_or(0) ? shell::PanelPlace::Below : shell::PanelPlace::Beside;
         content = shell::KeepOnScreen({*x, *y, *width, *height}, shell::kLeastWindow, needs.decorations, available);
+        const std::optional<int> divider = settings.Number(kWindowGroup, L"Divider");
+        m_formExtent = divider ? static_cast<int>(std::lround(*divider * scale)) : -1;
     } else {
         const shell::WindowPlan plan = shell::PlanWindow(needs, available);
         m_place = plan.place;
         content = plan.window;
+        panelExtent = static_cast<int>(std::lround(plan.panelExtent * scale));
     }
     // The plan is the content's rectangle, menu bar included; the frame goes round it.
     RECT rect{static_cast<LONG>(std::lround(content.x * scale)),
-              static_cast<LONG>(std::lround((content.y + needs.menuHeight) * scale)),
+              static_cast<LONG>(std::lround((content.y + MenuBarHeight()) * scale)),
               static_cast<LONG>(std::lround((content.x + content.width) * scale)),
               static_cast<LONG>(std::lround((content.y + content.height) * scale))};
     ::AdjustWindowRectExForDpi(&rect, WS_OVERLAPPEDWINDOW, TRUE, 0, ::GetDpiForWindow(m_window));
     ::SetWindowPos(m_window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
+    if (panelExtent) {
+        // The form's pane takes what the panel leaves: all of it where the form must scroll.
+        const RECT area = PaneArea();
+        const int divider = static_cast<int>(std::lround(kDividerPixels * scale));
+        m_formExtent = std::max<int>(0, (m_place == shell::PanelPlace::Beside ? area.right : area.bottom) - divider - *panelExtent);
+    }
     Arrange();
 }
 
@@ -260,35 +276,91 @@ void MainFrame::StorePlacement()
     POINT origin{0, 0};
     ::ClientToScreen(m_window, &origin);
     const double scale = Scale();
-    const shell::WindowNeeds needs = Needs();
     const auto logical = [scale](long pixels) { return static_cast<int>(std::lround(pixels / scale)); };
+    const int menuBar = MenuBarHeight();
     m_settings->SetNumber(kWindowGroup, L"X", logical(origin.x));
-    m_settings->SetNumber(kWindowGroup, L"Y", logical(origin.y) - needs.menuHeight);
+    m_settings->SetNumber(kWindowGroup, L"Y", logical(origin.y) - menuBar);
     m_settings->SetNumber(kWindowGroup, L"Width", logical(client.right));
-    m_settings->SetNumber(kWindowGroup, L"Height", logical(client.bottom) + needs.menuHeight);
+    m_settings->SetNumber(kWindowGroup, L"Height", logical(client.bottom) + menuBar);
     m_settings->SetNumber(kWindowGroup, L"PictureBelow", m_place == shell::PanelPlace::Below ? 1 : 0);
+    m_settings->SetNumber(kWindowGroup, L"Divider", logical(Split().formExtent));
+}
+
+RECT MainFrame::PaneArea() const
+{
+    RECT client{};
+    ::GetClientRect(m_window, &client);
+    client.bottom = std::max<LONG>(0, client.bottom - (m_status ? m_status->Height() : 0));
+    return client;
+}
+
+MainFrame::Panes MainFrame::Split() const
+{
+    const RECT area = PaneArea();
+    Panes panes{area, {}, {}, 0};
+    if (!m_formSize || !PanelShown())
+        return panes;
+    const int divider = static_cast<int>(std::lround(kDividerPixels * Scale()));
+    const bool beside = m_place == shell::PanelPlace::Beside;
+    const int room = std::max(0, static_cast<int>(beside ? area.right : area.bottom) - divider);
+    const SIZE form = m_formSize();
+    const int extent = std::clamp(m_formExtent >= 0 ? m_formExtent : static_cast<int>(beside ? form.cx : form.cy), 0, room);
+    panes.formExtent = extent;
+    if (beside) {
+        panes.form.right = extent;
+        panes.divider = {extent, 0, extent + divider, area.bottom};
+        panes.panel = {extent + divider, 0, area.right, area.bottom};
+    } else {
+        panes.form.bottom = extent;
+        panes.divider = {0, extent, area.right, extent + divider};
+        panes.panel = {0, extent + divider, area.right, area.bottom};
+    }
+    return panes;
 }
 
 void MainFrame::Arrange()
 {
+    if (m_status)
+        m_status->Fit();
     if (!m_form || !m_formSize)
         return;
-    RECT client{};
-    ::GetClientRect(m_window, &client);
-    const SIZE form = m_formSize();
-    ::SetWindowPos(m_form, nullptr, 0, 0, form.cx, form.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (!m_panel)
-        return;
-    const int divider = static_cast<int>(std::lround(kDividerPixels * Scale()));
-    if (m_place == shell::PanelPlace::Beside) {
-        const int left = form.cx + divider;
-        ::SetWindowPos(m_panel, nullptr, left, 0, std::max(0, static_cast<int>(client.right) - left), client.bottom,
+    const Panes panes = Split();
+    const auto place = [](HWND window, const RECT& rect) {
+        ::SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                        SWP_NOZORDER | SWP_NOACTIVATE);
-    } else {
-        const int top = form.cy + divider;
-        ::SetWindowPos(m_panel, nullptr, 0, top, client.right, std::max(0, static_cast<int>(client.bottom) - top),
-                       SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    place(m_form, panes.form);
+    if (PanelShown())
+        place(m_panel, panes.panel);
+}
+
+LRESULT MainFrame::OnDividerMouse(UINT message, LPARAM lParam)
+{
+    const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const bool beside = m_place == shell::PanelPlace::Beside;
+    const RECT divider = Split().divider;
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        if (!PanelShown() || !::PtInRect(&divider, at))
+            break;
+        m_dragOffset = beside ? at.x - divider.left : at.y - divider.top;
+        ::SetCapture(m_window);
+        break;
+    case WM_MOUSEMOVE:
+        if (m_dragOffset < 0)
+            break;
+        m_formExtent = std::max(0, static_cast<int>(beside ? at.x : at.y) - m_dragOffset);
+        m_formExtent = Split().formExtent;  // within the window
+        Arrange();
+        break;
+    case WM_LBUTTONUP:
+        if (m_dragOffset >= 0)
+            ::ReleaseCapture();
+        break;
+    default:
+        break;
     }
+    return 0;
 }
 
 LRESULT CALLBACK MainFrame::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -309,6 +381,24 @@ LRESULT MainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SIZE:
         Arrange();
+        return 0;
+    case WM_SETCURSOR: {
+        POINT at{};
+        ::GetCursorPos(&at);
+        ::ScreenToClient(m_window, &at);
+        const RECT divider = Split().divider;
+        if (reinterpret_cast<HWND>(wParam) != m_window || LOWORD(lParam) != HTCLIENT || !PanelShown() || !::PtInRect(&divider, at))
+            return ::DefWindowProcW(m_window, message, wParam, lParam);
+        const bool beside = m_place == shell::PanelPlace::Beside;
+        ::SetCursor(::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(beside ? IDC_SIZEWE : IDC_SIZENS)));
+        return TRUE;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        return OnDividerMouse(message, lParam);
+    case WM_CAPTURECHANGED:
+        m_dragOffset = -1;
         return 0;
     case WM_INITMENUPOPUP:
         if (m_menuOpening)

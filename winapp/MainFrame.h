@@ -1,15 +1,18 @@
 #pragma once
 // The main window: the main menu and the accelerators from the resources, the form and the picture
 // panel as its panes, the document's title, and the recent-file entries in place of the grayed
-// "Recent File" item. Its place on the screen follows shell::PlanWindow the first time and is
-// kept per user; the form keeps its dialog-unit size, the panel takes the room left beside or
-// below it.
+// "Recent File" item, and the status line along the bottom. Its place on the screen follows
+// shell::PlanWindow the first time and is kept per user, with the place of the divider between
+// the form's pane and the panel, which the engineer drags; a form pane smaller than the form
+// scrolls it.
 #include "shell/Screen.h"
 #include "winapp/Settings.h"
+#include "winapp/StatusBar.h"
 
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,7 @@ public:
 
     HWND Window() const { return m_window; }
     HACCEL Accelerators() const { return m_accelerators; }
+    StatusBar& Status() { return *m_status; }
 
     void SetTitle(const std::string& utf8);
     void SetRecentFiles(const std::vector<std::string>& paths);
@@ -41,7 +45,7 @@ public:
     // Heard before a menu opens, to enable its items.
     void OnMenuOpening(std::function<void()> opening) { m_menuOpening = std::move(opening); }
 
-    // The panes: the form at its own size, the panel in the room left.
+    // The panes: the form's and, beyond the divider, the panel.
     void SetForm(HWND form, std::function<SIZE()> formSize);
     void SetPanel(HWND panel);
     // Opens as last closed (kept on the screen) or fitted to the screen; kept again on closing.
@@ -57,7 +61,21 @@ private:
     void Arrange();
     double Scale() const;
     shell::WindowNeeds Needs() const;
+    int MenuBarHeight() const;  // logical pixels
     void StorePlacement();
+    // The panes' room: the client area above the status line.
+    RECT PaneArea() const;
+    // The form's pane, the divider and the panel in the client area (the form's pane takes the
+    // whole room while the panel is hidden), and the form pane's extent across the divider.
+    struct Panes {
+        RECT form;
+        RECT divider;
+        RECT panel;
+        int formExtent;  // pixels
+    };
+    Panes Split() const;
+    bool PanelShown() const { return m_panel && ::IsWindowVisible(m_panel); }
+    LRESULT OnDividerMouse(UINT message, LPARAM lParam);
 
     CommandHandler m_onCommand;
     CloseQuery m_canClose;
@@ -69,6 +87,9 @@ private:
     std::function<SIZE()> m_formSize;
     HWND m_panel = nullptr;
     shell::PanelPlace m_place = shell::PanelPlace::Beside;
+    int m_formExtent = -1;     // pixels: the form pane's width beside the panel, its height above it; -1 = the form's own
+    int m_dragOffset = -1;     // pixels from the divider's start to the pointer while it is dragged; -1 = not dragged
+    std::unique_ptr<StatusBar> m_status;
     Settings* m_settings = nullptr;
 };
 

@@ -56,10 +56,12 @@ PicturePanel::~PicturePanel()
         ::DestroyWindow(m_window);
 }
 
-void PicturePanel::Refresh()
+void PicturePanel::Refresh() { ShowProposal(m_shown.Read(m_view).layout, {}); }
+
+void PicturePanel::ShowProposal(const Layout& proposed, std::vector<std::pair<int, int>> marked)
 {
-    const form::ShownLayout shown = m_shown.Read(m_view);
-    m_input = section::SectionInputFromForm(m_view, shown.layout);
+    m_input = section::SectionInputFromForm(m_view, proposed);
+    m_input.marked = std::move(marked);
     m_geometry = section::BuildGeometry(m_input);
     m_summary = section::Summarise(m_input, m_geometry);
     m_elevation = section::BuildElevation(m_input);

@@ -29,6 +29,9 @@ public:
     HWND Window() const { return m_window; }
     // Reads the form again and redraws.
     void Refresh();
+    // Shows `proposed` in place of the form's layout, the strands at `marked` (full-grid column and
+    // row) ringed, until the next Refresh.
+    void ShowProposal(const Layout& proposed, std::vector<std::pair<int, int>> marked);
 
     const section::SectionInput& Input() const { return m_input; }
     const section::CheckSettings& CheckSettings() const { return m_checkSettings; }

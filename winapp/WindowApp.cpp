@@ -15,7 +15,9 @@
 #include "winapp/Console.h"
 #include "winapp/DialogBuilder.h"
 #include "winapp/FormDialog.h"
+#include "winapp/FormHints.h"
 #include "winapp/GridInput.h"
+#include "winapp/IntentBoxes.h"
 #include "winapp/MainFrame.h"
 #include "winapp/PictureExport.h"
 #include "winapp/PicturePanel.h"
@@ -47,6 +49,8 @@ public:
     {
         m_ui.SetOwner(nullptr);
         m_ui.SetFocusHandler(nullptr);
+        m_hints.reset();
+        m_intent.reset();
         m_grid.reset();
         m_picture.reset();
         m_form.reset();  // stops observing the view before the session goes
@@ -74,18 +78,22 @@ public:
 
         m_frame = std::make_unique<MainFrame>([this](int id) { OnCommand(id); }, [this] { return m_session->CanCloseFrame(); });
         m_form = std::make_unique<FormDialog>(m_frame->Window(), m_session->View().Controls(), res::kFormDialog,
-                                              [this](int id) { OnCommand(id); });
+                                              res::IntentBoxes(), [this](int id) { OnCommand(id); });
         m_frame->SetForm(m_form->Window(), [this] { return m_form->Size(); });
         m_grid = std::make_unique<GridInput>(*m_form, m_session->View(), m_frame->Window());
         m_picture = std::make_unique<PicturePanel>(m_frame->Window(), m_session->View());
         m_frame->SetPanel(m_picture->Window());
+        m_intent = std::make_unique<IntentBoxes>(*m_form, m_session->View(), *m_picture);
+        m_form->OnEnter([this](int id) {
+            if (m_intent->OnEnter(id))
+                AfterCommand();
+        });
+        m_hints = std::make_unique<FormHints>(*m_form, m_session->View(), m_frame->Status());
         const std::wstring checks = WideFromLatin1(section::kCheckSettingsGroup);
         m_picture->SetCheckSettings(section::LoadCheckSettings(
             [&](std::string_view key) { return m_settings.Text(checks.c_str(), WideFromLatin1(key)); }));
-        // The larger picture window, and the fill and debonding boxes beside the grid, are the
-        // Linux window's alone so far: their commands stay greyed here.
-        for (const int id : {ids::kViewLargerPicture, res::kEditFillByCount, res::kEditFindDebonding})
-            m_frame->EnableCommand(id, false);
+        // The larger picture window is the Linux window's alone so far: its command stays greyed here.
+        m_frame->EnableCommand(ids::kViewLargerPicture, false);
         m_frame->OnMenuOpening([this] { EnableEditCommands(); });
         m_frame->Place(m_settings);
         m_ui.SetOwner(m_frame->Window());
@@ -110,6 +118,8 @@ public:
     {
         MSG message;
         while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (m_hints)
+                m_hints->OnQueued(message);
             // The grid first, then the window's keys, unless the focused box takes the key itself.
             if (m_grid && m_grid->OnKeyDown(message))
                 continue;
@@ -123,10 +133,12 @@ public:
             const bool dialogs = m_form && ::IsDialogMessageW(m_form->Window(), &message);
             if (m_grid)
                 m_grid->SetTabbing(false);
-            if (dialogs)
-                continue;
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
+            if (!dialogs) {
+                ::TranslateMessage(&message);
+                ::DispatchMessageW(&message);
+            }
+            if (m_form)
+                m_form->FollowFocus();
         }
         return shell::kExitCompleted;
     }
@@ -134,7 +146,9 @@ public:
 private:
     void OnCommand(int id)
     {
-        if (section::IsBlockCommand(id)) {
+        if (m_intent && m_intent->OnCommand(id)) {
+            // the fill or the debonding, or the focus in its box
+        } else if (section::IsBlockCommand(id)) {
             if (m_grid)
                 m_grid->Command(id);
         } else if (id == ids::kFileExportPicture && m_picture) {
@@ -236,6 +250,8 @@ private:
     std::unique_ptr<FormDialog> m_form;
     std::unique_ptr<GridInput> m_grid;
     std::unique_ptr<PicturePanel> m_picture;
+    std::unique_ptr<IntentBoxes> m_intent;
+    std::unique_ptr<FormHints> m_hints;
     unsigned m_storedRecentRevision = 0;
     unsigned m_shownRecentRevision = ~0u;
 };

@@ -1,7 +1,9 @@
 #include "tests/winapp/DrivenWindow.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -42,7 +44,9 @@ std::wstring ClassOf(HWND window)
     return name;
 }
 
-std::string TextOf(HWND window)
+} // namespace
+
+std::string WindowText(HWND window)
 {
     wchar_t text[4096] = {};
     DWORD_PTR result = 0;
@@ -51,7 +55,22 @@ std::string TextOf(HWND window)
     return Narrow(text);
 }
 
-} // namespace
+std::wstring Wide(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring(); }
+
+std::wstring ProgramUnderTest()
+{
+    const char* exe = std::getenv("TENDRA_EXE");
+    return exe ? Wide(exe) : std::wstring();
+}
+
+std::unique_ptr<Run> StartOn(const char* example)
+{
+    auto run = std::make_unique<Run>();
+    run->folder.CopyFrom(ExamplePath(example));
+    ForgetSettings();
+    run->window = DrivenWindow::Start(ProgramUnderTest(), Wide(run->folder.Path()));
+    return run;
+}
 
 std::unique_ptr<DrivenWindow> DrivenWindow::Start(const std::wstring& exe, const std::wstring& folder)
 {
@@ -116,9 +135,9 @@ void DrivenWindow::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     ::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kSendMilliseconds, &result);
 }
 
-std::string DrivenWindow::Text(int id) const { return TextOf(Control(id)); }
+std::string DrivenWindow::Text(int id) const { return WindowText(Control(id)); }
 
-std::string DrivenWindow::Title() const { return TextOf(m_frame); }
+std::string DrivenWindow::Title() const { return WindowText(m_frame); }
 
 void DrivenWindow::Focus(int id)
 {
@@ -162,11 +181,11 @@ std::optional<MessageBoxSeen> DrivenWindow::WaitForBox() const
     std::optional<HWND> box;
     if (!WaitUntil([&] { return (box = FindTopLevel(L"#32770")).has_value(); }))
         return std::nullopt;
-    MessageBoxSeen seen{*box, TextOf(*box), {}};
+    MessageBoxSeen seen{*box, WindowText(*box), {}};
     for (HWND child = ::GetWindow(*box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         if (ClassOf(child) != L"Static")
             continue;
-        const std::string text = TextOf(child);
+        const std::string text = WindowText(child);
         if (text.empty())
             continue;
         if (!seen.text.empty())

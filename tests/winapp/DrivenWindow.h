@@ -3,6 +3,8 @@
 // the engineer's keys and clicks would reach it: controls are found by their control identifier,
 // message boxes are read and answered from here. Nothing waits on a modal loop of the program:
 // every message that may open a box is sent with a time-out, and the box is looked for after.
+#include "support/TempFolder.h"
+
 #include <windows.h>
 
 #include <memory>
@@ -52,15 +54,32 @@ public:
     // The program's exit code once it has ended; nothing when it keeps running.
     std::optional<DWORD> WaitForExit() const;
 
+    // A visible top-level window of the program, by window class.
+    std::optional<HWND> FindTopLevel(const wchar_t* className) const;
+
 private:
     DrivenWindow() = default;
     void Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const;
-    std::optional<HWND> FindTopLevel(const wchar_t* className) const;
 
     PROCESS_INFORMATION m_process{};
     HWND m_frame = nullptr;
     HWND m_form = nullptr;
 };
+
+// The text of any window, read through WM_GETTEXT (Latin-1; '?' for what is not).
+std::string WindowText(HWND window);
+
+// The path of a UTF-8 name as Windows takes it.
+std::wstring Wide(const std::string& utf8);
+// tendra.exe as TENDRA_EXE names it.
+std::wstring ProgramUnderTest();
+
+// A copy of an example and tendra.exe started on it, as on a first start (nothing kept per user).
+struct Run {
+    TempFolder folder;
+    std::unique_ptr<DrivenWindow> window;
+};
+std::unique_ptr<Run> StartOn(const char* example);
 
 // A text the program keeps per user, under HKEY_CURRENT_USER\Software\<organisation>\<program>\`group`.
 std::optional<std::string> StoredSetting(const std::string& group, const std::string& name);
@@ -72,3 +91,9 @@ void SetClipboardText(const std::wstring& text);
 std::wstring ClipboardText();
 
 } // namespace driven
+
+// `run` started on `example` and `window` its DrivenWindow; the test ends when it showed none.
+#define START_ON(example, run)                                                  \
+    auto run = driven::StartOn(example);                                        \
+    ASSERT_TRUE(run->window) << "tendra.exe showed no window (TENDRA_EXE set?)"; \
+    driven::DrivenWindow& window = *run->window

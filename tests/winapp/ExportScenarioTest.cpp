@@ -2,7 +2,7 @@
 // type the dialog lists is written and said, the PDF by the core's writer; and the Save As,
 // Export and Open dialogs on a folder and a file name beyond ASCII.
 #include "resources/ControlIds.h"
-#include "tests/winapp/ScenarioRun.h"
+#include "tests/winapp/DrivenWindow.h"
 
 #include <gtest/gtest.h>
 

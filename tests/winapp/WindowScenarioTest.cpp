@@ -2,7 +2,8 @@
 // engineer makes, from typing codes to Continue. Each test starts tendra.exe afresh.
 #include "resources/ControlIds.h"
 #include "support/RunFiles.h"
-#include "tests/winapp/ScenarioRun.h"
+#include "support/TempFolder.h"
+#include "tests/winapp/DrivenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 namespace {
 
+using driven::DrivenWindow;
 using driven::Wide;
 
 constexpr const char* kTypeIV = "aashto-type-iv-us";
