@@ -6,9 +6,11 @@
 #include "app/PicturePanel.h"
 #include "app/QtChild.h"
 #include "app/SectionPicture.h"
+#include "app/TextConversions.h"
 #include "form/TendraView.h"
 #include "resources/ControlIds.h"
 #include "section/ExportSheet.h"
+#include "section/PictureControl.h"
 
 #include <QAction>
 #include <QEvent>
@@ -35,7 +37,7 @@ PictureDock::PictureDock(CMainFrame& frame, FormWindow& form, CTendraView& view,
     // Every change of the working layout redraws, whatever made it; a click on a position focuses
     // the entry cell that sets it.
     m_listener = view.Changes().Listen([this] { Refresh(); });
-    m_panel->SetCellClick([this](int row, int column) { m_form.FocusControl(ids::GridCellId(row, column)); });
+    m_panel->SetCellClick([this](int cellId) { m_form.FocusControl(cellId); });
     m_panel->installEventFilter(this);  // shown again, or opened from behind its divider: catch up
 
     Refresh();
@@ -66,14 +68,14 @@ void PictureDock::ShowLarger()
         // A window of its own over the main window, not modal: the form stays in reach.
         m_larger = QtChild<QWidget>(&m_frame, Qt::Window);
         m_larger->setObjectName(QStringLiteral("LargerSectionPictureWindow"));
-        m_larger->setWindowTitle(QStringLiteral("Section Picture"));
+        m_larger->setWindowTitle(FromLatin1(section::kLargerPictureTitle));
         auto* layout = QtChild<QVBoxLayout>(m_larger);
         layout->setContentsMargins(0, 0, 0, 0);
         m_largerPicture = QtChild<SectionPicture>(m_larger);
         layout->addWidget(m_largerPicture);
-        m_largerPicture->SetCellClick([this](int row, int column) {
+        m_largerPicture->SetCellClick([this](int cellId) {
             m_frame.activateWindow();
-            m_form.FocusControl(ids::GridCellId(row, column));
+            m_form.FocusControl(cellId);
         });
         const QRect screen = m_frame.screen() ? m_frame.screen()->availableGeometry() : QRect(0, 0, 1280, 720);
         m_larger->resize(screen.width() * 2 / 3, screen.height() * 3 / 4);

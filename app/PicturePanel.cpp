@@ -75,17 +75,15 @@ void PicturePanel::FitDetails()
 
 const section::SectionInput& PicturePanel::Input() const { return m_picture->Input(); }
 
-void PicturePanel::SetCellClick(std::function<void(int, int)> handler) { m_picture->SetCellClick(std::move(handler)); }
+void PicturePanel::SetCellClick(std::function<void(int)> handler) { m_picture->SetCellClick(std::move(handler)); }
 
 void PicturePanel::Refresh(const CTendraView& view)
 {
     const form::ShownLayout shown = m_shown.Read(view);
     m_picture->SetSection(section::SectionInputFromForm(view, shown.layout, m_outlines.Of(view.GetDocument())));
-    QString unread;
-    for (const std::string& box : shown.unreadBoxes)
-        unread += (unread.isEmpty() ? QString() : QStringLiteral("; ")) + FromLatin1(box);
-    m_unread->setText(QStringLiteral("Not a number, drawn with its last number: ") + unread);
-    m_unread->setVisible(!unread.isEmpty());
+    const std::string unread = form::UnreadBoxesNote(shown);
+    m_unread->setText(FromLatin1(unread));
+    m_unread->setVisible(!unread.empty());
     Show(m_picture->Input());
 }
 

@@ -29,8 +29,8 @@ public:
     // Shows `proposed` (a layout offered to the engineer, not yet taken) with `marked` strands
     // ringed, until the next Refresh.
     void ShowProposal(const CTendraView& view, const Layout& proposed, std::vector<std::pair<int, int>> marked);
-    // Receives the entry cell (form row 1..9, column 0..20) of a clicked strand position.
-    void SetCellClick(std::function<void(int row, int column)> handler);
+    // Receives the control identifier of the entry cell of a clicked strand position.
+    void SetCellClick(std::function<void(int cellId)> handler);
     // Wide: the numbers and checks beside the pictures instead of under them.
     void SetWide(bool wide);
 

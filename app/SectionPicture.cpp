@@ -2,6 +2,7 @@
 
 #include "app/DrawingPainter.h"
 #include "app/KeyNames.h"
+#include "app/TextConversions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,7 +38,7 @@ SectionPicture::SectionPicture(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A click takes the keys (zoom and move); the wheel zooms without taking the focus from a cell.
     setFocusPolicy(Qt::ClickFocus);
-    setToolTip(QStringLiteral("Click a strand position to edit its cell. Wheel or + and - to zoom, 0 to fit, drag to move"));
+    setToolTip(FromLatin1(section::kPictureHint));
     SetSection(section::SectionInput{});
 }
 
@@ -53,7 +54,7 @@ void SectionPicture::SetSection(section::SectionInput input)
 const section::PictureLayout& SectionPicture::Layout() const
 {
     if (!m_layout)
-        m_layout = LayOut(QRectF(rect()), font(), m_input, m_geometry, m_summary, m_zoom);
+        m_layout = LayOut(QRectF(rect()), font(), m_input, m_geometry, m_summary, m_control.Zoom());
     return *m_layout;
 }
 
@@ -63,10 +64,15 @@ QPointF SectionPicture::PointOf(int column, int row) const
     return {at.x, at.y};
 }
 
-void SectionPicture::Zoomed()
+bool SectionPicture::Answer(const section::PictureReply& reply)
 {
-    m_layout.reset();
-    update();
+    if (reply.redraw) {
+        m_layout.reset();
+        update();
+    }
+    if (reply.focusControl && m_onCell)
+        m_onCell(*reply.focusControl);
+    return reply.taken;
 }
 
 void SectionPicture::resizeEvent(QResizeEvent* event)
@@ -109,42 +115,36 @@ void SectionPicture::paintEvent(QPaintEvent*)
 void SectionPicture::mousePressEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    const section::Point point = Layout().mapping.Unmap({at.x(), at.y()});
-    if (const auto position = section::PositionAt(m_geometry, m_input, point); position && m_onCell) {
-        m_onCell(position->entryRow, position->entryColumn);
+    if (Answer(m_control.Press({at.x(), at.y()}, Shown()))) {
         event->accept();
         return;
     }
-    m_dragFrom = at;
     QWidget::mousePressEvent(event);
 }
 
 void SectionPicture::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_dragFrom || !(event->buttons() & Qt::LeftButton)) {
-        m_dragFrom.reset();
+    const QPointF at = event->position();
+    if (!Answer(m_control.Move({at.x(), at.y()}, (event->buttons() & Qt::LeftButton) != 0, Shown())))
         QWidget::mouseMoveEvent(event);
-        return;
-    }
-    const QPointF moved = event->position() - *m_dragFrom;
-    m_dragFrom = event->position();
-    m_zoom.Drag(moved.x(), moved.y(), Layout().mapping, m_geometry.bounds);
-    Zoomed();
+}
+
+void SectionPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_control.Release();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void SectionPicture::wheelEvent(QWheelEvent* event)
 {
     const QPointF at = event->position();
-    m_zoom.ZoomAt({at.x(), at.y()}, event->angleDelta().y() / 120.0, Layout().mapping, m_geometry.bounds);
-    Zoomed();
+    Answer(m_control.Wheel({at.x(), at.y()}, event->angleDelta().y(), Shown()));
     event->accept();
 }
 
 void SectionPicture::keyPressEvent(QKeyEvent* event)
 {
-    if (const auto key = section::PictureZoom::KeyOf(KeyPressOf(*event));
-        key && m_zoom.Press(*key, Layout().mapping, m_geometry.bounds)) {
-        Zoomed();
+    if (Answer(m_control.Key(KeyPressOf(*event), Shown()))) {
         event->accept();
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The section picture on screen: paints the core's drawing of the section (section/
-// SectionDrawing.h) at the widget's size and forwards the wheel, the zoom keys and drags to the
-// core's zoom. A click on a strand position asks for the focus on the entry cell that sets it.
+// SectionDrawing.h) at the widget's size and forwards the mouse, the wheel and the keys to the
+// core's picture control (section/PictureControl.h), which zooms, drags, and names the entry cell
+// a click on a strand position focuses.
+#include "section/PictureControl.h"
 #include "section/SectionDrawing.h"
 #include "section/SectionModel.h"
 #include "section/SectionSummary.h"
@@ -21,8 +23,8 @@ void PaintSection(QPainter& painter, const QRectF& area, const section::SectionI
 
 class SectionPicture : public QWidget {
 public:
-    // Receives the form row (1..9) and column (0..20) of the entry cell of a clicked position.
-    using CellClick = std::function<void(int row, int column)>;
+    // Receives the control identifier of the entry cell of a clicked position.
+    using CellClick = std::function<void(int cellId)>;
 
     explicit SectionPicture(QWidget* parent = nullptr);
 
@@ -32,7 +34,7 @@ public:
     const section::SectionGeometry& Geometry() const { return m_geometry; }
     // The numbers of the section shown: strands, areas, centroids.
     const section::SectionSummary& Summary() const { return m_summary; }
-    const section::PictureZoom& Zoom() const { return m_zoom; }
+    const section::PictureZoom& Zoom() const { return m_control.Zoom(); }
     // The drawing as shown at the current size and zoom.
     const section::PictureLayout& Layout() const;
 
@@ -48,19 +50,21 @@ protected:
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Zoomed();
+    section::PictureShown Shown() const { return {m_input, m_geometry, Layout().mapping}; }
+    // Does what the core replied; false when the input is not the picture's.
+    bool Answer(const section::PictureReply& reply);
 
     section::SectionInput m_input;
     section::SectionGeometry m_geometry;
     section::SectionSummary m_summary;  // of m_input and m_geometry
-    section::PictureZoom m_zoom;
+    section::PictureControl m_control;  // the zoom and a drag
     mutable std::optional<section::PictureLayout> m_layout;  // of the above at this size; laid out when first asked
     CellClick m_onCell;
-    std::optional<QPointF> m_dragFrom;
     // The drawn ground and outline, and the items it was drawn from.
     QPixmap m_ground;
     std::vector<section::Primitive> m_groundItems;

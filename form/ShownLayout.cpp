@@ -6,6 +6,16 @@
 
 namespace form {
 
+std::string UnreadBoxesNote(const ShownLayout& shown)
+{
+    if (shown.unreadBoxes.empty())
+        return {};
+    std::string note = "Not a number, drawn with its last number: ";
+    for (std::size_t i = 0; i < shown.unreadBoxes.size(); ++i)
+        note += (i == 0 ? "" : "; ") + shown.unreadBoxes[i];
+    return note;
+}
+
 ShownLayout ShownNumbers::Read(const CTendraView& view)
 {
     const fw::ControlModel& controls = view.Controls();

@@ -17,6 +17,10 @@ struct ShownLayout {
     std::vector<std::string> unreadBoxes;
 };
 
+// The note under the picture naming the boxes that do not read (they are drawn with their last
+// number); empty when every box reads.
+std::string UnreadBoxesNote(const ShownLayout& shown);
+
 class ShownNumbers {
 public:
     ShownLayout Read(const CTendraView& view);

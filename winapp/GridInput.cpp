@@ -2,6 +2,7 @@
 
 #include "resources/Accelerators.h"
 #include "resources/ControlIds.h"
+#include "winapp/KeyNames.h"
 #include "winapp/WideText.h"
 
 #include <commctrl.h>
@@ -13,36 +14,6 @@ namespace winapp {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
-
-// The core's name of a virtual key, or "" for a key it has no name for.
-std::string KeyName(WPARAM key)
-{
-    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
-        return std::string(1, static_cast<char>(key));
-    if (key >= VK_F1 && key <= VK_F12)
-        return "F" + std::to_string(key - VK_F1 + 1);
-    struct Named {
-        WPARAM key;
-        const char* name;
-    };
-    static constexpr Named kNames[] = {{VK_BACK, "Backspace"}, {VK_DELETE, "Delete"}, {VK_INSERT, "Insert"},
-                                       {VK_TAB, "Tab"},        {VK_UP, "Up"},         {VK_DOWN, "Down"},
-                                       {VK_LEFT, "Left"},      {VK_RIGHT, "Right"}};
-    const auto* found = std::find_if(std::begin(kNames), std::end(kNames), [key](const Named& n) { return n.key == key; });
-    return found == std::end(kNames) ? std::string() : found->name;
-}
-
-unsigned Modifiers()
-{
-    unsigned modifiers = res::kNoModifier;
-    if (::GetKeyState(VK_CONTROL) < 0)
-        modifiers |= res::kCtrl;
-    if (::GetKeyState(VK_SHIFT) < 0)
-        modifiers |= res::kShift;
-    if (::GetKeyState(VK_MENU) < 0)
-        modifiers |= res::kAlt;
-    return modifiers;
-}
 
 bool IsKeyDown(const MSG& message) { return message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN; }
 
@@ -122,10 +93,10 @@ bool GridInput::OnKeyDown(const MSG& message)
     if (!IsKeyDown(message) || ::GetParent(message.hwnd) != m_form.Window())
         return false;
     const std::optional<section::GridCell> cell = section::GridCellOf(::GetDlgCtrlID(message.hwnd));
-    const std::string name = KeyName(message.wParam);
-    if (!cell || name.empty())
+    const res::KeyPress key = KeyPressOf(message.wParam);
+    if (!cell || key.key.empty())
         return false;
-    const section::GridReply reply = m_keys.Key(*cell, res::KeyPress{Modifiers(), name}, Clipboard());
+    const section::GridReply reply = m_keys.Key(*cell, key, Clipboard());
     Show(reply);
     return reply.taken;
 }
@@ -134,10 +105,9 @@ bool GridInput::LeaveKeyToBox(const MSG& message) const
 {
     if (!IsKeyDown(message) || ::GetParent(message.hwnd) != m_form.Window())
         return false;
-    const std::string name = KeyName(message.wParam);
-    if (name.empty())
+    const res::KeyPress key = KeyPressOf(message.wParam);
+    if (key.key.empty())
         return false;
-    const res::KeyPress key{Modifiers(), name};
     return section::IsBlockCommand(res::CommandOfKey(key)) && !res::KeyOverridesBox(key);
 }
 

@@ -1,11 +1,12 @@
 #include "winapp/MainFrame.h"
 #include "winapp/WindowOwner.h"
 
-#include "framework/Numbers.h"
 #include "resources/Accelerators.h"
 #include "resources/ControlIds.h"
 #include "resources/MainMenu.h"
 #include "shell/RecentFileList.h"
+#include "winapp/Dpi.h"
+#include "winapp/KeyNames.h"
 #include "winapp/WideText.h"
 
 #include <algorithm>
@@ -18,21 +19,6 @@ constexpr int kRecentFileCommands = 16;
 constexpr const wchar_t* kWindowGroup = L"Window";
 constexpr int kDividerPixels = 4;  // logical pixels between the form and the panel
 
-WORD VirtualKeyOf(std::string_view name)
-{
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
-        return static_cast<WORD>(name[0]);
-    if (name == "Backspace")
-        return VK_BACK;
-    if (name == "Delete")
-        return VK_DELETE;
-    if (name == "Insert")
-        return VK_INSERT;
-    if (name.size() >= 2 && name[0] == 'F' && fw::ReadIntPrefix(name.substr(1)) >= 1)
-        return static_cast<WORD>(VK_F1 + fw::ReadIntPrefix(name.substr(1)) - 1);
-    return 0;
-}
-
 shell::PixelRect RectOf(const RECT& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
 
 } // namespace
@@ -41,15 +27,8 @@ MainFrame::MainFrame(CommandHandler onCommand, CloseQuery canClose)
     : m_onCommand(std::move(onCommand)), m_canClose(std::move(canClose))
 {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &MainFrame::WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(ids::kMainResource));
-    windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kClassName;
-    ::RegisterClassExW(&windowClass);
+    RegisterWindowClass(kClassName, &MainFrame::WindowProc, 0, ::LoadIconW(instance, MAKEINTRESOURCEW(ids::kMainResource)),
+                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     m_window = ::CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
                                  CW_USEDEFAULT, 800, 600, nullptr, nullptr, instance, this);
     m_status = std::make_unique<StatusBar>(m_window);
@@ -404,12 +383,9 @@ LRESULT MainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_menuOpening)
             m_menuOpening();
         return 0;
-    case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        ::SetWindowPos(m_window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+        TakeSuggestedPlace(m_window, lParam);
         return 0;
-    }
     case WM_CLOSE:
         if (m_canClose && !m_canClose())
             return 0;

@@ -5,18 +5,25 @@
 #include "section/ElevationDrawing.h"
 #include "section/SectionChecks.h"
 #include "section/SectionDrawing.h"
+#include "winapp/BufferedPaint.h"
+#include "winapp/Dpi.h"
+#include "winapp/LargerPicture.h"
+#include "winapp/PictureWindows.h"
+#include "winapp/WideText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 namespace winapp {
 namespace {
 
 // The panel's parts, as shares of its height: the picture on top, the elevation under it, the
-// tables in the rest.
+// note and the tables in the rest.
 constexpr double kPictureShare = 0.4;
 constexpr double kElevationShare = 0.18;
-constexpr double kTextSize = 12.0;     // logical pixels
+constexpr double kTextSize = kPictureTextSize;
 constexpr double kMargin = 8.0;        // logical pixels round the tables
 constexpr double kLeftCellShare = 0.4;
 
@@ -33,40 +40,59 @@ section::Role RoleOf(section::Tone tone)
     return section::Role::Ink;
 }
 
+int Pixels(double logical, double scale) { return static_cast<int>(std::lround(logical * scale)); }
+
 } // namespace
 
-PicturePanel::PicturePanel(HWND parent, CTendraView& view) : m_view(view)
+PicturePanel::PicturePanel(HWND parent, CTendraView& view, SectionPicture::CellClick onCell)
+    : m_view(view), m_onCell(std::move(onCell))
 {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = &PicturePanel::WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.lpszClassName = kClassName;
-    ::RegisterClassExW(&windowClass);
-    m_window = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, nullptr, instance, this);
+    RegisterWindowClass(kClassName, &PicturePanel::WindowProc, CS_HREDRAW | CS_VREDRAW);
+    m_ground = ::CreateSolidBrush(GdiColourOf(section::Role::Ground).ToCOLORREF());
+    m_window = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 10, 10, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPicturePanelId)), instance, this);
+    m_picture = std::make_unique<SectionPicture>(m_window, m_fonts, m_onCell);
+    m_note = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 10, 10, m_window,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kUnreadBoxesId)), instance, nullptr);
+    Arrange();
     Refresh();
 }
 
 PicturePanel::~PicturePanel()
 {
+    m_larger.reset();
     if (m_window)
         ::DestroyWindow(m_window);
+    m_picture.reset();
+    if (m_noteFont)
+        ::DeleteObject(m_noteFont);
+    if (m_ground)
+        ::DeleteObject(m_ground);
 }
 
-void PicturePanel::Refresh() { ShowProposal(m_shown.Read(m_view).layout, {}); }
+void PicturePanel::Refresh()
+{
+    const form::ShownLayout shown = m_shown.Read(m_view);
+    SetNote(form::UnreadBoxesNote(shown));
+    Show(section::SectionInputFromForm(m_view, shown.layout, m_outlines.Of(m_view.GetDocument())));
+    if (m_larger)
+        m_larger->SetSection(Input());
+}
 
 void PicturePanel::ShowProposal(const Layout& proposed, std::vector<std::pair<int, int>> marked)
 {
-    m_input = section::SectionInputFromForm(m_view, proposed);
-    m_input.marked = std::move(marked);
-    m_geometry = section::BuildGeometry(m_input);
-    m_summary = section::Summarise(m_input, m_geometry);
-    m_elevation = section::BuildElevation(m_input);
-    m_summaryTable = section::SummaryTable(m_summary);
-    m_checksTable = section::ChecksTable(section::RunChecks(m_input, m_checkSettings));
+    section::SectionInput input = section::SectionInputFromForm(m_view, proposed, m_outlines.Of(m_view.GetDocument()));
+    input.marked = std::move(marked);
+    Show(std::move(input));
+}
+
+void PicturePanel::Show(section::SectionInput input)
+{
+    m_picture->SetSection(std::move(input));
+    m_elevation = section::BuildElevation(Input());
+    m_summaryTable = section::SummaryTable(m_picture->Summary());
+    m_checksTable = section::ChecksTable(section::RunChecks(Input(), m_checkSettings));
     if (m_window)
         ::InvalidateRect(m_window, nullptr, FALSE);
 }
@@ -75,6 +101,64 @@ void PicturePanel::SetCheckSettings(const section::CheckSettings& settings)
 {
     m_checkSettings = settings;
     Refresh();
+}
+
+void PicturePanel::ShowLarger()
+{
+    if (!m_larger) {
+        m_larger = std::make_unique<LargerPicture>(::GetAncestor(m_window, GA_ROOT), m_fonts, m_onCell);
+        m_larger->SetSection(Input());
+    }
+    m_larger->Show();
+}
+
+void PicturePanel::SetNote(const std::string& note)
+{
+    std::wstring text = WideFromLatin1(note);
+    if (text == m_noteText)
+        return;
+    m_noteText = std::move(text);
+    ::SetWindowTextW(m_note, m_noteText.c_str());
+    ::ShowWindow(m_note, m_noteText.empty() ? SW_HIDE : SW_SHOWNA);
+    Arrange();
+}
+
+void PicturePanel::Arrange()
+{
+    RECT client{};
+    ::GetClientRect(m_window, &client);
+    const UINT dpi = ::GetDpiForWindow(m_window);
+    const double scale = ScaleOf(m_window);
+    const double height = client.bottom / scale;
+    m_pictureHeight = height * kPictureShare;
+    m_elevationHeight = height * kElevationShare;
+    if (m_picture)
+        ::MoveWindow(m_picture->Window(), 0, 0, client.right, Pixels(m_pictureHeight, scale), TRUE);
+    m_tablesTop = m_pictureHeight + m_elevationHeight + kMargin;
+
+    // The note in the tables' face and size, as many lines as its width needs.
+    if (m_note && m_noteFontDpi != dpi) {
+        if (m_noteFont)
+            ::DeleteObject(m_noteFont);
+        m_noteFont = ::CreateFontW(-Pixels(kTextSize, scale), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, kDrawingFont);
+        m_noteFontDpi = dpi;
+        ::SendMessageW(m_note, WM_SETFONT, reinterpret_cast<WPARAM>(m_noteFont), FALSE);
+    }
+    if (m_note && !m_noteText.empty()) {
+        const int noteWidth = std::max(1, static_cast<int>(client.right) - 2 * Pixels(kMargin, scale));
+        RECT extent{0, 0, noteWidth, 0};
+        if (const HDC dc = ::GetDC(m_note)) {
+            const HGDIOBJ before = ::SelectObject(dc, m_noteFont);
+            ::DrawTextW(dc, m_noteText.c_str(), static_cast<int>(m_noteText.size()), &extent,
+                        DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+            ::SelectObject(dc, before);
+            ::ReleaseDC(m_note, dc);
+        }
+        ::MoveWindow(m_note, Pixels(kMargin, scale), Pixels(m_tablesTop, scale), noteWidth, extent.bottom, TRUE);
+        m_tablesTop += extent.bottom / scale + kMargin / 2;
+    }
+    ::InvalidateRect(m_window, nullptr, FALSE);
 }
 
 double PicturePanel::PaintTable(Gdiplus::Graphics& graphics, const section::Table& table, double left, double top,
@@ -111,67 +195,49 @@ double PicturePanel::PaintTable(Gdiplus::Graphics& graphics, const section::Tabl
     return y;
 }
 
-void PicturePanel::Paint(HDC dc)
+void PicturePanel::Paint(Gdiplus::Graphics& graphics, double width)
 {
-    RECT client{};
-    ::GetClientRect(m_window, &client);
-    if (client.right <= 0 || client.bottom <= 0)
-        return;
-    // Drawn off screen at the device's pixels, laid out in logical ones.
-    const double scale = ::GetDpiForWindow(m_window) / 96.0;
-    const double width = client.right / scale;
-    const double height = client.bottom / scale;
-    Gdiplus::Bitmap buffer(client.right, client.bottom, PixelFormat32bppARGB);
-    {
-        Gdiplus::Graphics graphics(&buffer);
-        graphics.Clear(GdiColourOf(section::Role::Ground));
-        graphics.ScaleTransform(static_cast<Gdiplus::REAL>(scale), static_cast<Gdiplus::REAL>(scale));
-        const section::MeasureText measure = m_fonts.Measure();
+    // The picture and the note are windows of their own over the panel.
+    const section::MeasureText measure = m_fonts.Measure();
+    const Gdiplus::GraphicsState logical = graphics.Save();
+    graphics.TranslateTransform(0, static_cast<Gdiplus::REAL>(m_pictureHeight));
+    PaintDrawing(graphics, m_fonts,
+                 section::DrawElevation(m_elevation, Input().usUnits, section::Canvas{width, m_elevationHeight, kTextSize, measure}));
+    graphics.Restore(logical);
 
-        const double pictureHeight = height * kPictureShare;
-        const section::PictureLayout picture =
-            section::DrawSection(m_input, m_geometry, m_summary, section::Canvas{width, pictureHeight, kTextSize, measure});
-        PaintDrawing(graphics, m_fonts, picture.drawing);
+    // The summary and the checks side by side under the elevation and the note.
+    const double column = (width - 3 * kMargin) / 2;
+    PaintTable(graphics, m_summaryTable, kMargin, m_tablesTop, column);
+    PaintTable(graphics, m_checksTable, 2 * kMargin + column, m_tablesTop, column);
+}
 
-        const double elevationHeight = height * kElevationShare;
-        graphics.TranslateTransform(0, static_cast<Gdiplus::REAL>(pictureHeight));
-        PaintDrawing(graphics, m_fonts,
-                     section::DrawElevation(m_elevation, m_input.usUnits, section::Canvas{width, elevationHeight, kTextSize, measure}));
-        graphics.ResetTransform();
-        graphics.ScaleTransform(static_cast<Gdiplus::REAL>(scale), static_cast<Gdiplus::REAL>(scale));
-
-        // The summary and the checks side by side under the elevation.
-        const double top = pictureHeight + elevationHeight + kMargin;
-        const double column = (width - 3 * kMargin) / 2;
-        PaintTable(graphics, m_summaryTable, kMargin, top, column);
-        PaintTable(graphics, m_checksTable, 2 * kMargin + column, top, column);
+LRESULT PicturePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        PaintBuffered(m_window, [this](Gdiplus::Graphics& graphics, double width, double) { Paint(graphics, width); });
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;  // the paint covers every pixel
+    case WM_SIZE:
+    case WM_DPICHANGED_AFTERPARENT:
+        Arrange();
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        // The note on the panel's ground, in its ink.
+        const HDC dc = reinterpret_cast<HDC>(wParam);
+        ::SetTextColor(dc, GdiColourOf(section::Role::Ink).ToCOLORREF());
+        ::SetBkColor(dc, GdiColourOf(section::Role::Ground).ToCOLORREF());
+        return reinterpret_cast<LRESULT>(m_ground);
     }
-    Gdiplus::Graphics screen(dc);
-    screen.DrawImage(&buffer, 0, 0);
+    default:
+        return ::DefWindowProcW(m_window, message, wParam, lParam);
+    }
 }
 
 LRESULT CALLBACK PicturePanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    PicturePanel* panel = WindowOwner<PicturePanel>(window, message, lParam);
-    if (!panel)
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    panel->m_window = window;
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        const HDC dc = ::BeginPaint(window, &paint);
-        panel->Paint(dc);
-        ::EndPaint(window, &paint);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers every pixel
-    case WM_DESTROY:
-        panel->m_window = nullptr;
-        return 0;
-    default:
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    }
+    return OwnedWindowProc(&PicturePanel::m_window, &PicturePanel::OnMessage, window, message, wParam, lParam);
 }
 
 } // namespace winapp

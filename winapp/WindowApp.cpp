@@ -22,6 +22,7 @@
 #include "winapp/PictureExport.h"
 #include "winapp/PicturePanel.h"
 #include "winapp/Settings.h"
+#include "winapp/WheelTarget.h"
 #include "winapp/WideText.h"
 #include "winapp/WinUi.h"
 
@@ -81,7 +82,9 @@ public:
                                               res::IntentBoxes(), [this](int id) { OnCommand(id); });
         m_frame->SetForm(m_form->Window(), [this] { return m_form->Size(); });
         m_grid = std::make_unique<GridInput>(*m_form, m_session->View(), m_frame->Window());
-        m_picture = std::make_unique<PicturePanel>(m_frame->Window(), m_session->View());
+        // A click on a strand position focuses its entry cell as a message's focus does.
+        m_picture = std::make_unique<PicturePanel>(m_frame->Window(), m_session->View(),
+                                                   [this](int cellId) { m_ui.FocusControl(cellId); });
         m_frame->SetPanel(m_picture->Window());
         m_intent = std::make_unique<IntentBoxes>(*m_form, m_session->View(), *m_picture);
         m_form->OnEnter([this](int id) {
@@ -92,8 +95,6 @@ public:
         const std::wstring checks = WideFromLatin1(section::kCheckSettingsGroup);
         m_picture->SetCheckSettings(section::LoadCheckSettings(
             [&](std::string_view key) { return m_settings.Text(checks.c_str(), WideFromLatin1(key)); }));
-        // The larger picture window is the Linux window's alone so far: its command stays greyed here.
-        m_frame->EnableCommand(ids::kViewLargerPicture, false);
         m_frame->OnMenuOpening([this] { EnableEditCommands(); });
         m_frame->Place(m_settings);
         m_ui.SetOwner(m_frame->Window());
@@ -118,6 +119,7 @@ public:
     {
         MSG message;
         while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+            SendWheelToWindowUnder(message);
             if (m_hints)
                 m_hints->OnQueued(message);
             // The grid first, then the window's keys, unless the focused box takes the key itself.
@@ -165,6 +167,8 @@ private:
                 });
                 m_picture->SetCheckSettings(*chosen);
             }
+        } else if (id == ids::kViewLargerPicture && m_picture) {
+            m_picture->ShowLarger();
         } else if (id == ids::kViewSectionPicture) {
             const bool shown = !m_frame->IsChecked(id);
             m_frame->CheckCommand(id, shown);

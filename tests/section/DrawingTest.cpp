@@ -5,6 +5,7 @@
 #include "section/Elevation.h"
 #include "section/ElevationDrawing.h"
 #include "section/ExportSheet.h"
+#include "section/PictureControl.h"
 #include "section/SectionChecks.h"
 #include "section/SectionDrawing.h"
 #include "section/SectionSummary.h"
@@ -257,6 +258,50 @@ TEST(SectionDrawing, ZoomKeepsThePointUnderTheCursorWithinItsLimits)
     EXPECT_EQ(section::PictureZoom::KeyOf({res::kNoModifier, "Home"}), Key::Fit);
     EXPECT_EQ(section::PictureZoom::KeyOf({res::kCtrl, "Minus"}), std::nullopt);
     EXPECT_EQ(section::PictureZoom::KeyOf({res::kNoModifier, "S"}), std::nullopt);
+}
+
+TEST(SectionDrawing, ThePictureControlFocusesAClickedPositionsEntryCellAndDragsAndZoomsElsewhere)
+{
+    FormFixture form(Beam(0, "e", 3.0, kTypeIIOutline));  // AASHTO Type II
+    const section::SectionInput input = section::SectionInputFromForm(*form.view);
+    const section::SectionGeometry geometry = section::BuildGeometry(input);
+    const section::SectionSummary summary = section::Summarise(input, geometry);
+    section::PictureControl control;
+    const auto shown = [&](const section::PictureLayout& layout) { return section::PictureShown{input, geometry, layout.mapping}; };
+    const auto layOut = [&] { return section::DrawSection(input, geometry, summary, CanvasOf(500, 400), control.Zoom()); };
+
+    // Full-grid column 5 of row 0 mirrors the entry cell of form row 1, column 1; a press there
+    // asks for that cell and starts no drag.
+    section::PictureLayout layout = layOut();
+    const section::Xy mirror = layout.mapping.Map(section::StrandPosition(input, geometry.originX, 5, 0));
+    section::PictureReply reply = control.Press(mirror, shown(layout));
+    EXPECT_TRUE(reply.taken);
+    EXPECT_EQ(reply.focusControl, ids::GridCellId(1, 1));
+    EXPECT_FALSE(control.Dragging());
+
+    // A half notch of a fine wheel zooms half a step about the pointer.
+    reply = control.Wheel(mirror, section::PictureControl::kWheelNotch / 2, shown(layout));
+    EXPECT_TRUE(reply.redraw);
+    EXPECT_DOUBLE_EQ(control.Zoom().Factor(), std::sqrt(section::PictureZoom::kStep));
+
+    // A press off the positions drags while the button is held, and stops when it is not.
+    layout = layOut();
+    const section::Xy corner{layout.mapping.area.left + 1, layout.mapping.area.top + 1};
+    reply = control.Press(corner, shown(layout));
+    EXPECT_FALSE(reply.focusControl);
+    EXPECT_TRUE(control.Dragging());
+    const section::Point centre = layout.mapping.Unmap(layout.mapping.area.Centre());
+    reply = control.Move({corner.x + 20, corner.y}, true, shown(layout));
+    EXPECT_TRUE(reply.redraw);
+    EXPECT_NEAR(layOut().mapping.Map(centre).x, layout.mapping.area.Centre().x + 20, 1e-9);
+    EXPECT_FALSE(control.Move({corner.x + 40, corner.y}, false, shown(layOut())).taken);
+    EXPECT_FALSE(control.Dragging());
+
+    // The zoom keys are the picture's, any other key the window's.
+    EXPECT_TRUE(control.Key({res::kNoModifier, "0"}, shown(layOut())).redraw);
+    EXPECT_TRUE(control.Zoom().Fitted());
+    EXPECT_FALSE(control.Key({res::kNoModifier, "0"}, shown(layOut())).taken);  // fitted already
+    EXPECT_FALSE(control.Key({res::kNoModifier, "S"}, shown(layOut())).taken);
 }
 
 TEST(ElevationDrawing, EachLineIsLabelledOnceClearOfTheOthers)

@@ -54,8 +54,14 @@ public:
     // The program's exit code once it has ended; nothing when it keeps running.
     std::optional<DWORD> WaitForExit() const;
 
-    // A visible top-level window of the program, by window class.
+    // A visible top-level window of the program, by window class; WaitForWindow waits a while
+    // for one (null when none showed).
     std::optional<HWND> FindTopLevel(const wchar_t* className) const;
+    HWND WaitForWindow(const wchar_t* className) const;
+    // The window with the program's keyboard focus.
+    HWND Focused() const;
+    // A message sent to one of the program's windows, and its answer (0 when none came in time).
+    LRESULT SendTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
 private:
     DrivenWindow() = default;
@@ -85,6 +91,9 @@ std::unique_ptr<Run> StartOn(const char* example);
 std::optional<std::string> StoredSetting(const std::string& group, const std::string& name);
 // Forgets everything the program kept, as on a first start.
 void ForgetSettings();
+
+// Writes what the screen shows in `area` (screen pixels) to a 24-bit bitmap file.
+bool PhotographScreen(const RECT& area, const std::wstring& path);
 
 // Puts Unicode text on the clipboard, as a spreadsheet's copy does; reads it back.
 void SetClipboardText(const std::wstring& text);

@@ -54,15 +54,6 @@ bool WaitUntil(Condition condition)
 
 std::string StatusText(const DrivenWindow& window) { return WindowText(::GetDlgItem(window.Frame(), ids::kStatusBar)); }
 
-// The window with the program's keyboard focus.
-HWND Focused(const DrivenWindow& window)
-{
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    ::GetGUIThreadInfo(::GetWindowThreadProcessId(window.Frame(), nullptr), &info);
-    return info.hwndFocus;
-}
-
 // Every grid cell's text, by control identifier.
 std::map<int, std::string> GridTexts(const DrivenWindow& window)
 {
@@ -119,9 +110,9 @@ TEST(DrivenForm, AFillByCountFillsTheGridAndIsUndoneAsOneStep)
     START_ON(kTypeIV, run);
     // The menu commands put the focus in their box; Enter there presses Fill.
     window.Command(res::kEditFindDebonding);
-    EXPECT_EQ(Focused(window), window.Control(res::kDebondRequestBox));
+    EXPECT_EQ(window.Focused(), window.Control(res::kDebondRequestBox));
     window.Command(res::kEditFillByCount);
-    EXPECT_EQ(Focused(window), window.Control(res::kFillCountBox));
+    EXPECT_EQ(window.Focused(), window.Control(res::kFillCountBox));
     window.Type(res::kFillCountBox, "12:2");
     PressEnter(window, res::kFillCountBox);
     ASSERT_TRUE(WaitUntil([&] { return window.Text(ids::kStrandCount) == "12"; })) << window.Text(ids::kStrandCount);
