@@ -351,6 +351,19 @@ LRESULT CALLBACK MainFrame::WindowProc(HWND window, UINT message, WPARAM wParam,
     return frame->OnMessage(message, wParam, lParam);
 }
 
+void MainFrame::GiveFocusBack()
+{
+    HWND target = m_lastFocus;
+    if (!target || !::IsWindow(target) || !::IsChild(m_window, target) || !::IsWindowVisible(target) || !::IsWindowEnabled(target))
+        target = m_form ? ::GetNextDlgTabItem(m_form, nullptr, FALSE) : nullptr;
+    if (!target)
+        return;
+    if (::GetParent(target) == m_form)
+        ::SendMessageW(m_form, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+    else
+        ::SetFocus(target);
+}
+
 LRESULT MainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -360,6 +373,16 @@ LRESULT MainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SIZE:
         Arrange();
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = ::GetFocus();
+            if (focus && ::IsChild(m_window, focus))
+                m_lastFocus = focus;
+        }
+        return ::DefWindowProcW(m_window, message, wParam, lParam);
+    case WM_SETFOCUS:
+        GiveFocusBack();
         return 0;
     case WM_SETCURSOR: {
         POINT at{};

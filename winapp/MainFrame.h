@@ -63,6 +63,7 @@ private:
     shell::WindowNeeds Needs() const;
     int MenuBarHeight() const;  // logical pixels
     void StorePlacement();
+    void GiveFocusBack();
     // The panes' room: the client area above the status line.
     RECT PaneArea() const;
     // The form's pane, the divider and the panel in the client area (the form's pane takes the
@@ -84,6 +85,10 @@ private:
     HMENU m_fileMenu = nullptr;
     HACCEL m_accelerators = nullptr;
     HWND m_form = nullptr;
+    // The control that had the keyboard focus when the window was last left, given it back when
+    // the window is activated again (Windows would leave the focus on the frame, where no key
+    // reaches the form).
+    HWND m_lastFocus = nullptr;
     std::function<SIZE()> m_formSize;
     HWND m_panel = nullptr;
     shell::PanelPlace m_place = shell::PanelPlace::Beside;

@@ -48,6 +48,23 @@ TEST(DrivenWindow, TypedCodesShowTheirMirrorAndCountAndAreUndoneAndRedone)
     EXPECT_FALSE(window.BoxShown());
 }
 
+// Keys reach the form from the start, and after the engineer has been in another window they
+// reach the control she left: an activated frame keeps no focus of its own.
+TEST(DrivenWindow, TheFocusIsInTheFormAtStartAndComesBackToTheControlLeft)
+{
+    START_ON(kTypeIV, run);
+    const HWND first = window.Focused();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(::GetParent(first), window.Form());
+
+    window.Focus(kCell);
+    window.SendTo(window.Frame(), WM_ACTIVATE, WA_INACTIVE);
+    window.SendTo(window.Frame(), WM_ACTIVATE, WA_ACTIVE);
+    EXPECT_EQ(window.Focused(), window.Control(kCell));
+    window.Type(kCell, "S");
+    EXPECT_EQ(window.Text(kMirror), "S");
+}
+
 TEST(DrivenWindow, ARefusedCodeIsReportedInABoxAndTheCellEmptied)
 {
     START_ON(kTypeIV, run);
