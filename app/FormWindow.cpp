@@ -2,6 +2,8 @@
 
 #include "app/DialogWidgets.h"
 #include "app/QtChild.h"
+#include "resources/ControlIds.h"
+#include "section/GridNavigation.h"
 #include "shell/Screen.h"
 
 #include <QApplication>
@@ -79,6 +81,7 @@ QWidget* FormWindow::Create(std::size_t index)
     if (const auto it = m_index.find(control.id); it == m_index.end() || it->second != index)
         return widget;
     const int id = control.id;
+    MaskOverlap(id, *widget);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setValidator(QtChild<LimitValidator>(m_model, id, edit));
         QObject::connect(edit, &QLineEdit::textEdited, this,
@@ -96,6 +99,24 @@ QWidget* FormWindow::Create(std::size_t index)
     for (const WidgetHook& hook : m_hooks)
         hook(id, widget);
     return widget;
+}
+
+void FormWindow::MaskOverlap(int id, QWidget& widget) const
+{
+    // Dialog units rounded to pixels put some rows of the grid one pixel into the row below. Where
+    // they overlap, the lower cell alone draws that pixel row: otherwise every repaint of either
+    // cell repaints the other as well, its whole frame drawn again for a row of one pixel.
+    const std::optional<section::GridCell> cell = section::GridCellOf(id);
+    if (!cell || cell->row <= 1)
+        return;
+    const auto below = m_index.find(ids::GridCellId(cell->row - 1, cell->column));
+    if (below == m_index.end())
+        return;
+    const fw::ControlTemplate& other = m_dialog.controls[below->second];
+    const int belowTop = m_units.ToPixels(other.x, other.y, other.width, other.height).y;
+    const int overlap = widget.geometry().bottom() + 1 - belowTop;
+    if (overlap > 0 && overlap < widget.height())
+        widget.setMask(QRegion(0, 0, widget.width(), widget.height() - overlap));
 }
 
 QWidget* FormWindow::Control(int id) const

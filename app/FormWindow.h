@@ -42,6 +42,8 @@ private:
     void OnControlChanged(int id) override;
     void Mirror(int id);
     QWidget* Create(std::size_t index);
+    // A grid cell that reaches into the cell below it gives up the pixel rows they share.
+    void MaskOverlap(int id, QWidget& widget) const;
 
     fw::ControlModel& m_model;
     const fw::DialogTemplate& m_dialog;

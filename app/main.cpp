@@ -8,6 +8,6 @@ int main(int argc, char* argv[])
 {
     const shell::CommandLine line = shell::ParseCommandLine(shell::ArgumentsOf(argc, argv));
     if (line.action != shell::CommandLine::Action::Window)
-        return shell::RunWithoutWindow(line, shell::StandardOutput(), shell::StandardError()).value_or(shell::kExitUsage);
+        return shell::RunWithoutWindow(line, shell::StandardOutput, shell::StandardError).value_or(shell::kExitUsage);
     return RunWindowModule(argc, argv);
 }

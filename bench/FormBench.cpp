@@ -81,6 +81,26 @@ BENCHMARK_CAPTURE(BM_CellEdit, custom9x28_free, CellEdit{Form::Kind::Custom9x28,
 BENCHMARK_CAPTURE(BM_CellEdit, kib120_paired_full_history, CellEdit{Form::Kind::Kib120, 1, 0, {"S", "1"}, 200});
 BENCHMARK_CAPTURE(BM_CellEdit, kib120_web_full_history, CellEdit{Form::Kind::Kib120, 4, 8, {"2", "S"}, 200});
 
+// A block as wide and high as the grid pasted over it, every cell taking another code at each
+// paste (the two blocks in turn): the rules run for every cell of the block.
+void BM_PasteWholeGrid(benchmark::State& state, Form::Kind kind)
+{
+    Form form(kind);
+    std::array<std::string, 2> blocks;
+    for (std::size_t which = 0; which < blocks.size(); ++which)
+        for (int row = 9; row >= 1; --row) {
+            for (int column = 0; column < CTendraView::kRuleColumns; ++column)
+                blocks[which] += std::string(column == 0 ? "" : "\t") + ((row + column + static_cast<int>(which)) % 2 ? "S" : "");
+            blocks[which] += "\r\n";
+        }
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        measured::Paste(form.View(), blocks[turn], 9, 0);
+        turn ^= 1;
+    }
+}
+BENCHMARK_CAPTURE(BM_PasteWholeGrid, custom9x28, Form::Kind::Custom9x28)->Unit(benchmark::kMicrosecond);
+
 void BM_Refresh(benchmark::State& state, Form::Kind kind)
 {
     Form form(kind);

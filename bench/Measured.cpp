@@ -8,6 +8,11 @@ namespace measured {
 
 void TypeInto(fw::ControlModel& controls, int id, const std::string& text) { controls.UserEditText(id, text); }
 
+void Paste(CTendraView& view, const std::string& text, int topRow, int leftColumn)
+{
+    view.PasteCells(text, topRow, leftColumn);
+}
+
 void Refresh(CTendraView& view) { view.OnUpdate(nullptr, 0, nullptr); }
 
 bool ValidateAndTransfer(CTendraView& view)

@@ -14,6 +14,8 @@ namespace measured {
 
 // The engineer types `text` into the control `id`: the change handler runs with it.
 [[gnu::noinline]] void TypeInto(fw::ControlModel& controls, int id, const std::string& text);
+// A block of codes pasted with its top-left code at (topRow, leftColumn), as Edit > Paste does.
+[[gnu::noinline]] void Paste(CTendraView& view, const std::string& text, int topRow, int leftColumn);
 // The refresh of the form from the document.
 [[gnu::noinline]] void Refresh(CTendraView& view);
 // The input check and the transfer of the form into the document, as Continue runs them.

@@ -1,18 +1,25 @@
 // A second floor of the window's start-up: the Qt widgets the program's first frame shows, with
-// none of the program's own work. A main window of the given size with a menu bar of three menus,
-// the form's controls named on the command line made from the form's template as the program
-// makes them, in a scroll area, and beside it across a splitter a panel holding an empty tab
-// widget and an empty scroll area where the section picture sits. It ends as soon as it has been painted, as `tendra` does with
+// none of the program's own work. A main window of the given size with the program's menu bar
+// (its menus and items as plain actions), the form's controls named on the command line made from
+// the form's template as the program makes them, with the boxes and buttons of laying out by
+// intent beside the grid, in a scroll area; beside it across a splitter a panel holding an empty
+// tab widget and an empty scroll area where the section picture sits; and the status bar with its
+// one line of text. It ends as soon as it has been painted, as `tendra` does with
 // TENDRA_QUIT_AFTER_FIRST_PAINT=1, which prints the list of controls its window shows.
 //
 //   tendra_widgets_window WIDTHxHEIGHT ID,ID,...
 #include "EndAfterFirstPaint.h"
 #include "app/DialogWidgets.h"
+#include "app/StatusLine.h"
+#include "app/TextConversions.h"
 #include "resources/FormDialog.h"
+#include "resources/IntentBoxes.h"
+#include "resources/MainMenu.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -42,8 +49,15 @@ int main(int argc, char* argv[])
     application.installEventFilter(&quit);
 
     QMainWindow window;
-    for (const char* title : {"&File", "&View", "&Help"})
-        window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
+    for (const res::MenuPopup& popup : res::kMainMenu.popups) {
+        QMenu* menu = window.menuBar()->addMenu(ControlText(popup.text));
+        for (const res::MenuItem& item : popup.items) {
+            if (item.IsSeparator())
+                menu->addSeparator();
+            else
+                menu->addAction(ControlText(item.text));
+        }
+    }
 
     auto* form = new QWidget(&window);
     const shell::DialogUnits units = DialogUnitsOf(form->font());
@@ -52,6 +66,8 @@ int main(int argc, char* argv[])
         if (named || (control.id < 0 && control.visible))
             CreateControlWidget(control, units, form)->setHidden(false);
     }
+    for (const fw::ControlTemplate& control : res::IntentBoxes())
+        CreateControlWidget(control, units, form)->setHidden(false);
     form->setFixedSize(units.X(res::kFormDialog.width), units.Y(res::kFormDialog.height));
     auto* splitter = new QSplitter(Qt::Horizontal, &window);
     auto* formArea = new QScrollArea(splitter);
@@ -69,6 +85,10 @@ int main(int argc, char* argv[])
     layout->addWidget(new QScrollArea(panel), 2);
     splitter->addWidget(panel);
     splitter->setStretchFactor(1, 1);
+
+    auto* status = new StatusLine(&window);
+    status->setText(QStringLiteral("Strands: 34    Debonded: 4 of 34 (11.8%)"));
+    window.statusBar()->addWidget(status, 1);
 
     window.setFixedSize(width, height);
     window.show();

@@ -10,8 +10,10 @@ namespace {
 
 class Paste {
 public:
+    // The layout is copied once for the whole paste, not once per cell: a refused code is undone
+    // from that copy, which follows every code taken.
     Paste(Layout& layout, double centreLine, const CellTakesCode& takesCode)
-        : m_layout(layout), m_centreLine(centreLine), m_takesCode(takesCode) {}
+        : m_layout(layout), m_centreLine(centreLine), m_takesCode(takesCode), m_before(layout) {}
 
     void Put(int row, int column, const std::string& code)
     {
@@ -29,14 +31,14 @@ public:
         }
         // Typing a refused code empties its cell; a paste says the code was not pasted, so the
         // cell keeps what it held.
-        const Layout before = m_layout;
         CellRuleEffects effects = ApplyCellEdit(m_layout, m_centreLine, {row, column, code});
         for (const RuleMessage& message : effects.messages)
             m_result.notes.push_back({row, column, code, message.text, message.kind == RuleMessage::Kind::Refusal});
         if (effects.Refused()) {
-            m_layout = before;
+            Follow(m_layout, m_before, effects.writtenCells);
             return;
         }
+        Follow(m_before, m_layout, effects.writtenCells);
         CellRuleEffects& merged = m_result.effects;
         merged.boxes.insert(merged.boxes.end(), effects.boxes.begin(), effects.boxes.end());
         if (effects.drapeEnabled)
@@ -48,6 +50,18 @@ public:
     PasteResult Take() { return std::move(m_result); }
 
 private:
+    // `to` takes what one cell edit changed in `from`: the grid cells its rules wrote (they note
+    // every cell they write) and the values beside the grid.
+    static void Follow(Layout& to, const Layout& from, const std::vector<int>& writtenCells)
+    {
+        for (const int index : writtenCells) {
+            const auto column = static_cast<std::size_t>(index / Layout::kGridRows);
+            const auto row = static_cast<std::size_t>(index % Layout::kGridRows);
+            to.m_grid[column][row] = from.m_grid[column][row];
+        }
+        static_cast<LayoutValues&>(to) = from;
+    }
+
     // A box the rules switched during this paste counts as switched.
     bool TakesCode(int row, int column) const
     {
@@ -60,6 +74,7 @@ private:
     Layout& m_layout;
     double m_centreLine;
     const CellTakesCode& m_takesCode;
+    Layout m_before;  // m_layout before the cell being pasted
     PasteResult m_result;
 };
 

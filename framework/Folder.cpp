@@ -347,14 +347,16 @@ bool OutputFile::Close()
         return !m_failed;
     m_closed = true;
     Drain();
+    if (m_set) {
+        // Synced with the rest of its set when the set commits.
+        m_file.StartFlush();
+        m_set->Keep({m_name, m_temporary, std::move(m_file), false});
+        return !m_failed;
+    }
     m_failed = !m_file.Sync() || m_failed;
     m_folder->Step("sync " + m_temporary);
     m_failed = !m_file.Close() || m_failed;
     m_folder->Step("close " + m_temporary);
-    if (m_set) {
-        m_set->Keep(m_name, m_temporary);
-        return !m_failed;
-    }
     native::Folder& folder = m_folder->m_native;
     if (!folder.Rename(m_temporary, m_name)) {
         m_failed = true;
@@ -373,8 +375,10 @@ FileSet::~FileSet()
 {
     if (m_folder.Stopped())
         return;
-    for (const auto& [name, temporary] : m_staged)
-        m_folder.m_native.Remove(temporary);
+    for (Staged& staged : m_staged) {
+        staged.file.Close();  // a file still open cannot be removed everywhere
+        m_folder.m_native.Remove(staged.temporary);
+    }
 }
 
 std::optional<OutputFile> FileSet::Create(std::string_view name)
@@ -396,10 +400,11 @@ FileSet::FileSet(Folder& folder, std::span<const std::string_view> names) : m_fo
 int FileSet::SlotOf(std::string_view name)
 {
     // Staged again: the earlier staging goes first, its slot is taken again.
-    const auto staged = std::find_if(m_staged.begin(), m_staged.end(), [&](const auto& entry) { return entry.first == name; });
+    const auto staged = std::find_if(m_staged.begin(), m_staged.end(), [&](const Staged& entry) { return entry.name == name; });
     if (staged != m_staged.end() && !m_names.empty()) {
-        m_folder.m_native.Remove(staged->second);
-        m_folder.Step("remove " + staged->second);
+        staged->file.Close();
+        m_folder.m_native.Remove(staged->temporary);
+        m_folder.Step("remove " + staged->temporary);
         m_staged.erase(staged);
     }
     if (m_names.empty())
@@ -414,43 +419,63 @@ void FileSet::Stage(std::string_view name, std::string_view bytes)
 {
     std::string temporary;
     native::File file = m_folder.CreateTemporary(name, temporary, SlotOf(name));
-    bool ok = file.Write(bytes);
+    const bool written = file.Write(bytes);
+    const std::string cause = written ? std::string() : native::LastErrorText();
     m_folder.Step("write " + temporary);
-    ok = ok && file.Sync();
-    m_folder.Step("sync " + temporary);
-    std::string cause = ok ? std::string() : native::LastErrorText();
-    if (!file.Close() && ok) {
-        ok = false;
-        cause = native::LastErrorText();
-    }
-    m_folder.Step("close " + temporary);
-    if (!ok) {
+    if (!written) {
+        file.Close();
         m_folder.m_native.Remove(temporary);
         m_folder.FailToWrite(name, cause);
     }
-    Keep(std::string(name), temporary);
+    file.StartFlush();
+    Keep({std::string(name), temporary, std::move(file), true});
 }
 
-void FileSet::Keep(const std::string& name, const std::string& temporary)
+void FileSet::Keep(Staged staged)
 {
-    for (auto& [staged, previous] : m_staged) {
-        if (staged == name) {
-            m_folder.m_native.Remove(previous);
-            m_folder.Step("remove " + previous);
-            previous = temporary;
+    for (Staged& entry : m_staged) {
+        if (entry.name == staged.name) {
+            entry.file.Close();
+            m_folder.m_native.Remove(entry.temporary);
+            m_folder.Step("remove " + entry.temporary);
+            entry = std::move(staged);
             return;
         }
     }
-    m_staged.emplace_back(name, temporary);
+    m_staged.push_back(std::move(staged));
+}
+
+std::vector<std::string> FileSet::Flush()
+{
+    std::vector<std::string> failures;
+    for (Staged& staged : m_staged) {
+        bool ok = staged.file.Sync();
+        std::string cause = ok ? std::string() : native::LastErrorText();
+        m_folder.Step("sync " + staged.temporary);
+        if (!staged.file.Close() && ok) {
+            ok = false;
+            cause = native::LastErrorText();
+        }
+        m_folder.Step("close " + staged.temporary);
+        if (ok)
+            continue;
+        // The layout that did not reach the disk stops the set, as when it could not be written;
+        // the destructor removes what was staged.
+        if (staged.ofStage)
+            m_folder.FailToWrite(staged.name, cause);
+        failures.push_back("Unable to write " + m_folder.PathOf(staged.name) + ": " + cause + ".");
+    }
+    return failures;
 }
 
 std::vector<std::string> FileSet::Commit(std::string_view last)
 {
-    std::vector<std::string> failures;
     if (m_staged.empty())
-        return failures;
+        return {};
+    // Every file on the disk before any is renamed: a crash from here on leaves whole files.
+    std::vector<std::string> failures = Flush();
     native::Folder& folder = m_folder.m_native;
-    std::stable_partition(m_staged.begin(), m_staged.end(), [&](const auto& entry) { return entry.first != last; });
+    std::stable_partition(m_staged.begin(), m_staged.end(), [&](const Staged& entry) { return entry.name != last; });
 
     // With more than one file, an empty note marks the moment every staged file is on the disk:
     // a run cut short from here on is finished by the next start rather than undone. Its slots
@@ -466,12 +491,12 @@ std::vector<std::string> FileSet::Commit(std::string_view last)
         m_folder.Step("sync the folder");
     }
 
-    for (const auto& [name, temporary] : m_staged) {
-        if (!folder.Rename(temporary, name)) {
-            failures.push_back("Unable to write " + m_folder.PathOf(name) + ": " + native::LastErrorText() + ".");
-            folder.Remove(temporary);
+    for (const Staged& staged : m_staged) {
+        if (!folder.Rename(staged.temporary, staged.name)) {
+            failures.push_back("Unable to write " + m_folder.PathOf(staged.name) + ": " + native::LastErrorText() + ".");
+            folder.Remove(staged.temporary);
         }
-        m_folder.Step("rename " + temporary + " to " + name);
+        m_folder.Step("rename " + staged.temporary + " to " + staged.name);
     }
     m_staged.clear();
     folder.Sync();

@@ -10,6 +10,9 @@
 //   its final name. A link or any other entry of that name is replaced, never written through;
 //   a regular file that is replaced passes its permission bits and group on.
 // - A FileSet puts several staged files in place in one quick sequence, one chosen file last.
+//   Its files are flushed to the disk together when it commits, every one before the first
+//   rename: each is started on its way to the disk when it is staged and synced at the commit,
+//   so that the disk takes them in one go rather than one sync after another.
 //   Before the first rename of more than one file it leaves a commit note; Recover at the next
 //   start finishes a sequence that was cut short and removes every other temporary file, so an
 //   interrupted run leaves the previous set or the new one. The note holds no names, so that
@@ -116,9 +119,10 @@ private:
 class FileSet;
 
 // A file being written: staged under a temporary name, put in place by Close (by itself, or with
-// its FileSet's commit). Bytes go out as given, with no line-end translation. A write that fails
-// (a full disk) is remembered, so that Close reports a file that did not get all its bytes;
-// such a file is still put in place, as a file written in place would stand.
+// its FileSet's commit, which also flushes it). Bytes go out as given, with no line-end
+// translation. A write that fails (a full disk) is remembered, so that Close reports a file that
+// did not get all its bytes; such a file is still put in place, as a file written in place would
+// stand.
 class OutputFile {
 public:
     // By itself in `folder`. Nothing when it cannot be created (no access, a folder of that name).
@@ -169,19 +173,31 @@ public:
     // Stages `bytes` as `name` at once. Throws FileError (naming the file and the cause) when
     // that fails; nothing of it is then left behind.
     void Stage(std::string_view name, std::string_view bytes);
-    // Puts every staged file in place, `last` last, and flushes the folder. A file staged twice
-    // ends as its second staging. The messages of the files that could not be put in place.
+    // Flushes every staged file to the disk, then puts each in place, `last` last, and flushes
+    // the folder. A file staged twice ends as its second staging. The messages of the files that
+    // could not be put in place, or did not reach the disk whole (put in place all the same, as
+    // OutputFile's are). Throws FileError, putting nothing in place, when a file of Stage does not
+    // reach the disk, as Stage itself would.
     std::vector<std::string> Commit(std::string_view last);
 
 private:
     friend class OutputFile;
+    // A file written and closed by its writer, still open here until the commit flushes it.
+    struct Staged {
+        std::string name;
+        std::string temporary;
+        native::File file;
+        bool ofStage = false;  // staged at once by Stage, not written through an OutputFile
+    };
     // The slot of `name` (-1 in a set without names); a staging of it under way is dropped.
     int SlotOf(std::string_view name);
-    void Keep(const std::string& name, const std::string& temporary);
+    void Keep(Staged staged);
+    // Syncs and closes every staged file; the messages of those that did not reach the disk.
+    std::vector<std::string> Flush();
 
     Folder& m_folder;
     std::vector<std::string> m_names;
-    std::vector<std::pair<std::string, std::string>> m_staged;  // final name, temporary name
+    std::vector<Staged> m_staged;
 };
 
 // Holds a folder's lock for a scope; Held() is false when another run kept it past the wait.

@@ -51,6 +51,10 @@ public:
     std::uint64_t Size() const;
     bool Write(std::string_view bytes);  // every byte, or false
     bool Sync();                         // the bytes are on the disk
+    // Starts writing the bytes out without waiting for them, where the system can: a Sync that
+    // follows finds them on their way. Several files started before the first is synced reach
+    // the disk together instead of one after the other.
+    void StartFlush();
     bool Close();                        // false when closing reported an error
     // Closes without a word and without flushing anything of ours: a run that was stopped.
     void Abandon() { Close(); }

@@ -74,6 +74,14 @@ bool File::Write(std::string_view bytes)
 
 bool File::Sync() { return ::fsync(Fd(m_handle)) == 0; }
 
+void File::StartFlush()
+{
+#ifdef __linux__
+    // Advisory: when it fails, Sync still writes everything.
+    ::sync_file_range(Fd(m_handle), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 bool File::Close()
 {
     if (m_handle == kNoHandle)

@@ -149,6 +149,8 @@ bool File::Write(std::string_view bytes)
 
 bool File::Sync() { return ::FlushFileBuffers(H(m_handle)) != 0; }
 
+void File::StartFlush() {}  // FlushFileBuffers writes out and waits in one
+
 bool File::Close()
 {
     if (m_handle == kNoHandle)

@@ -6,6 +6,7 @@
 #include "shell/StreamUi.h"
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 #ifdef _WIN32
@@ -226,34 +227,50 @@ std::optional<std::string> ProgramFolderOf(const CommandLine& line, std::string&
     return fw::WithTrailingSeparator(std::string(absolute.begin(), absolute.end()));
 }
 
-std::optional<int> RunWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err)
+namespace {
+
+using Stream = std::function<std::ostream&()>;
+
+std::optional<int> Run(const CommandLine& line, const Stream& out, const Stream& err)
 {
     switch (line.action) {
     case CommandLine::Action::Help:
-        out << HelpText();
+        out() << HelpText();
         return kExitCompleted;
     case CommandLine::Action::Version:
-        out << VersionText();
+        out() << VersionText();
         return kExitCompleted;
     case CommandLine::Action::UsageError:
-        err << UsageErrorLine(line.error) << '\n';
+        err() << UsageErrorLine(line.error) << '\n';
         return kExitUsage;
     case CommandLine::Action::Batch:
     case CommandLine::Action::Checks: {
         std::string error;
         const std::optional<std::string> folder = ProgramFolderOf(line, error);
         if (!folder) {
-            err << UsageErrorLine(error) << '\n';
+            err() << UsageErrorLine(error) << '\n';
             return kExitUsage;
         }
         StreamUi ui(err);
         return line.action == CommandLine::Action::Batch ? RunBatch(*folder, ui, fw::kRunLockWait, line.intent)
-                                                         : RunChecksReport(*folder, ui, out);
+                                                         : RunChecksReport(*folder, ui, out());
     }
     case CommandLine::Action::Window:
         break;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> RunWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err)
+{
+    return Run(line, [&out]() -> std::ostream& { return out; }, [&err]() -> std::ostream& { return err; });
+}
+
+std::optional<int> RunWithoutWindow(const CommandLine& line, StreamSource out, StreamSource err)
+{
+    return Run(line, out, err);
 }
 
 } // namespace shell

@@ -61,5 +61,9 @@ std::optional<std::string> ProgramFolderOf(const CommandLine& line, std::string&
 // Carries out what needs no window: help, version, usage errors and the batch run, writing
 // normal output to `out` and messages to `err`. Nothing when the window has to open.
 std::optional<int> RunWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err);
+// The same with streams asked for when first written to: a batch run with nothing to say never
+// makes the standard streams (StandardOutput, StandardError), nor sets up their locale.
+using StreamSource = std::ostream& (*)();
+std::optional<int> RunWithoutWindow(const CommandLine& line, StreamSource out, StreamSource err);
 
 } // namespace shell

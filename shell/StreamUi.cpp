@@ -8,12 +8,12 @@ namespace shell {
 
 void StreamUi::ShowMessage(const std::string& text)
 {
-    m_out << OneLine(text) << std::endl;
+    m_out() << OneLine(text) << std::endl;
 }
 
 bool StreamUi::AskYesNo(const std::string& text)
 {
-    m_out << OneLine(text) << " No (asked without a window: nothing is changed)" << std::endl;
+    m_out() << OneLine(text) << " No (asked without a window: nothing is changed)" << std::endl;
     return false;
 }
 

@@ -4,13 +4,16 @@
 // with its answer, No (which changes nothing): no one is there to answer it.
 #include "framework/Ui.h"
 
+#include <functional>
 #include <iosfwd>
 
 namespace shell {
 
 class StreamUi : public fw::Ui {
 public:
-    explicit StreamUi(std::ostream& out) : m_out(out) {}
+    explicit StreamUi(std::ostream& out) : m_out([&out]() -> std::ostream& { return out; }) {}
+    // The stream asked for at the first message.
+    explicit StreamUi(std::function<std::ostream&()> out) : m_out(std::move(out)) {}
 
     void ShowMessage(const std::string& text) override;
     void FocusControl(int) override {}
@@ -24,7 +27,7 @@ public:
     bool CloseRequested() const { return m_closeRequested; }
 
 private:
-    std::ostream& m_out;
+    std::function<std::ostream&()> m_out;
     bool m_closeRequested = false;
 };
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -156,6 +157,49 @@ TEST(SafeFiles, ARunStoppedAfterAnyFileOperationLeavesOneWholeSet)
                   << " stopped amid the renames), " << finishedByRestart << " finished by the next start\n";
         EXPECT_EQ(mixedAtStop, 0);
         EXPECT_EQ(mixedAfterRestart, 0);
+    }
+}
+
+// Continue's file operations in order: each of the seven files is staged, then all are synced
+// to the disk (once each) before the commit note, the note before the first rename, input.inp
+// renamed last, and the folder synced after the renames.
+TEST(SafeFiles, EveryFileReachesTheDiskBeforeTheFirstRename)
+{
+    TempFolder folder;
+    PrepareFolder(folder, true);
+    Program program(folder.Path());
+    TypeTypeIvLayout(program);
+    std::vector<std::string> operations;
+    program.doc->ProgramFolder().SetStopHook([&](std::string_view operation) {
+        operations.emplace_back(operation);
+        return false;
+    });
+    ASSERT_EQ(program.view->OnContinue(), Result::Completed);
+
+    const auto first = [&](std::string_view prefix) {
+        return std::find_if(operations.begin(), operations.end(), [&](const std::string& op) { return op.starts_with(prefix); });
+    };
+    const auto last = [&](std::string_view prefix) {
+        return std::find_if(operations.rbegin(), operations.rend(), [&](const std::string& op) { return op.starts_with(prefix); })
+                   .base() -
+               1;
+    };
+    const auto note = first("write the commit note");
+    ASSERT_NE(note, operations.end());
+    ASSERT_NE(first("rename "), operations.end());
+    EXPECT_LT(last("sync ~tpg"), note);
+    EXPECT_LT(last("close ~tpg"), note);
+    EXPECT_LT(note, first("rename "));
+    EXPECT_EQ(*last("rename "), "rename ~tpg0.t to input.inp");
+    EXPECT_EQ(operations.back(), "remove the commit note");
+    EXPECT_LT(last("rename "), last("sync the folder"));
+    for (int slot = 0; slot < 7; ++slot) {
+        const std::string temporary = "~tpg" + std::to_string(slot) + ".t";
+        EXPECT_EQ(std::count(operations.begin(), operations.end(), "sync " + temporary), 1) << temporary;
+        EXPECT_EQ(std::count_if(operations.begin(), operations.end(),
+                                [&](const std::string& op) { return op.starts_with("rename " + temporary + " to "); }),
+                  1)
+            << temporary;
     }
 }
 
