@@ -4,21 +4,16 @@
 #include "app/QtUi.h"
 #include "app/TextConversions.h"
 #include "section/ExportSheet.h"
+#include "section/ExportTypes.h"
+#include "section/PdfWriter.h"
 
 #include <QFileDialog>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cmath>
 
 namespace {
-
-struct Filter {
-    const char* text;
-    const char* extension;
-};
-constexpr Filter kFilters[] = {{"PNG image (*.png)", ".png"}, {"PDF document (*.pdf)", ".pdf"}, {"SVG drawing (*.svg)", ".svg"}};
 
 bool WritePng(const QString& file, const section::Drawing& sheet, const QFont& font)
 {
@@ -31,28 +26,6 @@ bool WritePng(const QString& file, const section::Drawing& sheet, const QFont& f
     return image.save(file, "PNG");
 }
 
-bool WritePdf(const QString& file, const std::vector<section::Drawing>& pages, const QFont& font)
-{
-    QPdfWriter writer(file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setResolution(150);
-    writer.setTitle(QStringLiteral("Section picture"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    // The pages are laid out in logical units across the page's width.
-    const double scale = writer.width() / section::kA4Width;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0 && !writer.newPage())
-            return false;
-        painter.save();
-        painter.scale(scale, scale);
-        PaintDrawing(painter, pages[i], font);
-        painter.restore();
-    }
-    return painter.end();
-}
-
 } // namespace
 
 std::optional<std::string> AskExportPath(QtUi& ui)
@@ -61,8 +34,8 @@ std::optional<std::string> AskExportPath(QtUi& ui)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const Filter& filter : kFilters)
-        filters << QString::fromLatin1(filter.text);
+    for (const section::ExportType& type : section::kExportTypes)
+        filters << QString::fromLatin1(type.name);
     dialog.setNameFilters(filters);
     dialog.setWindowModality(Qt::ApplicationModal);
     const std::optional<std::string> chosen = ui.RunFileDialog(dialog);
@@ -70,13 +43,13 @@ std::optional<std::string> AskExportPath(QtUi& ui)
         return std::nullopt;
     QString path = FromUtf8Path(*chosen);
     bool known = false;
-    for (const Filter& filter : kFilters)
-        known = known || path.endsWith(QString::fromLatin1(filter.extension), Qt::CaseInsensitive);
+    for (const section::ExportType& type : section::kExportTypes)
+        known = known || path.endsWith(QString::fromLatin1(type.extension), Qt::CaseInsensitive);
     if (!known) {
-        const char* extension = kFilters[0].extension;
-        for (const Filter& filter : kFilters)
-            if (dialog.selectedNameFilter() == QString::fromLatin1(filter.text))
-                extension = filter.extension;
+        const char* extension = section::kExportTypes[0].extension;
+        for (const section::ExportType& type : section::kExportTypes)
+            if (dialog.selectedNameFilter() == QString::fromLatin1(type.name))
+                extension = type.extension;
         path += QString::fromLatin1(extension);
     }
     return ToUtf8Path(path);
@@ -99,10 +72,7 @@ bool ExportSectionPicture(const std::string& path, const section::SectionInput& 
                             font);
             break;
         case section::ExportFormat::Pdf:
-            done = WritePdf(name,
-                            section::LayOutSheet(input, settings, title, file.picture, section::kA4Width, section::kA4Height,
-                                                 canvas.textSize, canvas.measure),
-                            font);
+            done = section::WritePdfSheet(file.path, input, settings, title);
             break;
         case section::ExportFormat::Svg:
             done = section::WriteSvgSheet(file.path, input, settings, title, canvas.textSize, canvas.measure);

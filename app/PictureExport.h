@@ -1,7 +1,7 @@
 #pragma once
-// File > Export Section Picture...: the core's sheets (section/ExportSheet.h) as one PDF
-// document, one SVG document, or two PNG images (the section and the elevation). The file dialog
-// runs through the shell's Ui, so tests answer it.
+// File > Export Section Picture...: the core's sheets (section/ExportSheet.h) as two PNG images
+// (the section and the elevation) painted here, or as one PDF or SVG document, which the core
+// writes alike on every system. The file dialog runs through the shell's Ui, so tests answer it.
 #include "section/CheckSettings.h"
 #include "section/SectionModel.h"
 

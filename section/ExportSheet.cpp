@@ -11,6 +11,7 @@
 #include "section/Tables.h"
 #include "framework/Errors.h"
 #include "framework/Files.h"
+#include "framework/Latin1Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -99,7 +100,7 @@ std::string SheetTitle(int beamType, const std::string& beamTypeName, const std:
         else
             name = beamType == kCustomGridType ? "Custom grid" : "Beam type " + std::to_string(beamType);
     }
-    return name + " - " + documentTitle;
+    return name + " - " + fw::Latin1FromUtf8(documentTitle);
 }
 
 std::vector<Drawing> LayOutSheet(const SectionInput& input, const CheckSettings& settings, const std::string& title,
@@ -182,7 +183,7 @@ std::string ExportReport(const std::vector<ExportFile>& written)
 {
     std::string text = written.size() > 1 ? "The section picture was written to these files:" : "The section picture was written to:";
     for (const ExportFile& file : written)
-        text += "\n" + file.path;
+        text += "\n" + fw::Latin1FromUtf8(file.path);
     return text;
 }
 
@@ -201,7 +202,7 @@ bool WriteSvgSheet(const std::string& path, const SectionInput& input, const Che
 
 std::string ExportFailure(const std::string& path)
 {
-    return "Unable to write the section picture to " + path + ".\nCheck the folder and its permissions.";
+    return "Unable to write the section picture to " + fw::Latin1FromUtf8(path) + ".\nCheck the folder and its permissions.";
 }
 
 } // namespace section

@@ -28,7 +28,7 @@ struct ExportFile {
 std::vector<ExportFile> ExportFiles(const std::string& path);
 
 // The sheets' title: the beam type's name (the one typed for a custom beam, else the catalogue's)
-// and the document's title.
+// and the document's title (a UTF-8 file name, made Latin-1 as the drawings' texts are).
 std::string SheetTitle(int beamType, const std::string& beamTypeName, const std::string& documentTitle);
 
 // Sizes of the sheets in logical units (1/96 in).
@@ -45,7 +45,8 @@ std::vector<Drawing> LayOutSheet(const SectionInput& input, const CheckSettings&
                                  SheetPicture picture, double width, double pageHeight, double textSize,
                                  const MeasureText& measure);
 
-// What the engineer is told after an export: the files written, one a line.
+// What the engineer is told after an export: the files written, one a line (their UTF-8 paths
+// made Latin-1, the message boxes' character set).
 std::string ExportReport(const std::vector<ExportFile>& written);
 // ... and when a file could not be written.
 std::string ExportFailure(const std::string& path);

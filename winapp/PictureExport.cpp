@@ -1,6 +1,8 @@
 #include "winapp/PictureExport.h"
 
 #include "section/ExportSheet.h"
+#include "section/ExportTypes.h"
+#include "section/PdfWriter.h"
 #include "winapp/DrawingPainter.h"
 #include "winapp/WideText.h"
 #include "winapp/WinUi.h"
@@ -62,6 +64,7 @@ bool Export(const std::string& path, DrawingFonts& fonts, const section::Section
             done = section::WriteSvgSheet(file.path, input, settings, title, kTextSize, measure);
             break;
         case section::ExportFormat::Pdf:
+            done = section::WritePdfSheet(file.path, input, settings, title);
             break;
         }
         if (!done)
@@ -75,9 +78,11 @@ bool Export(const std::string& path, DrawingFonts& fonts, const section::Section
 void ExportSectionPicture(WinUi& ui, DrawingFonts& fonts, const section::SectionInput& input,
                           const section::CheckSettings& settings, const std::string& title)
 {
+    std::vector<WinUi::Filter> filters;
+    for (const section::ExportType& type : section::kExportTypes)
+        filters.push_back({WideFromLatin1(type.name), L"*" + WideFromLatin1(type.extension)});
     int chosenFilter = 0;
-    const std::optional<std::string> path =
-        ui.AskExportPath({{L"PNG image (*.png)", L"*.png"}, {L"SVG drawing (*.svg)", L"*.svg"}}, chosenFilter);
+    const std::optional<std::string> path = ui.AskExportPath(filters, chosenFilter);
     if (!path)
         return;
     if (Export(*path, fonts, input, settings, title))

@@ -1,7 +1,6 @@
 #pragma once
 // File > Export Section Picture... on Windows: the save dialog, then the sheets the core lays out
-// written as PNG images (GDI+) or as the core's SVG, and what the engineer is told. GDI+ writes no
-// PDF: a name ending in .pdf is reported as not written.
+// written as PNG images (GDI+) or as the core's PDF or SVG, and what the engineer is told.
 #include "section/CheckSettings.h"
 #include "section/SectionModel.h"
 

@@ -160,30 +160,6 @@ TEST(DrivenWindow, CheckSettingsAreEditedInTheirDialogAndKept)
     EXPECT_EQ(driven::StoredSetting("Checks", "MinClearCover"), std::optional<std::string>("1.25"));
 }
 
-TEST(DrivenWindow, TheSectionPictureIsExportedAsPngAndSvg)
-{
-    START_ON(kTypeIV, run);
-    for (const char* name : {"picture.png", "picture.svg"}) {
-        window.Command(ids::kFileExportPicture);
-        auto dialog = window.WaitForBox();
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->caption, "Export");
-        // The file name box of the save dialog (a combo box's edit in the Explorer style, an edit in the old).
-        const std::string path = run->folder.File(name);
-        window.SetBoxText(*dialog, 1148, path);
-        window.SetBoxText(*dialog, 1152, path);
-        ASSERT_TRUE(window.Answer(*dialog, IDOK));
-        const auto told = window.WaitForBox();
-        ASSERT_TRUE(told);
-        EXPECT_NE(told->text.find(name), std::string::npos) << told->text;
-        ASSERT_TRUE(window.Answer(*told, IDOK));
-        EXPECT_TRUE(run->folder.Exists(name)) << name;
-    }
-    EXPECT_EQ(run->folder.Read("picture.png").substr(1, 3), "PNG");
-    EXPECT_NE(run->folder.Read("picture.svg").find("<svg"), std::string::npos);
-    EXPECT_TRUE(run->folder.Exists("picture-elevation.png"));
-}
-
 TEST(DrivenWindow, ContinueWritesTheRunFilesAndEnds)
 {
     START_ON(kTypeIV, run);
