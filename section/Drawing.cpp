@@ -5,6 +5,21 @@
 
 namespace section {
 
+std::span<const double> DashPattern(Dash dash)
+{
+    static constexpr double kDashed[] = {4, 2};
+    static constexpr double kDashDot[] = {4, 2, 1, 2};
+    switch (dash) {
+    case Dash::Dashed:
+        return kDashed;
+    case Dash::DashDot:
+        return kDashDot;
+    case Dash::Solid:
+        break;
+    }
+    return {};
+}
+
 Rgba ColourOf(Role role)
 {
     // By Role, in the enumeration's order.

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -92,6 +93,10 @@ struct Box {
 };
 
 enum class Dash : std::uint8_t { Solid, Dashed, DashDot };
+
+// The dashes of a line, in widths of its pen, on and off by turns: none for a solid line. The
+// files written (SVG, PDF) draw these; the windows' own dash and dash-dot styles are alike.
+std::span<const double> DashPattern(Dash dash);
 
 struct Pen {
     Role role = Role::None;

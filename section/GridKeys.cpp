@@ -32,8 +32,6 @@ const ArrowKey* FindArrow(std::string_view key)
 
 const ArrowKey& ArrowOf(GridStep step) { return *std::ranges::find(kArrows, step, &ArrowKey::step); }
 
-bool operator==(GridCell a, GridCell b) { return a.row == b.row && a.column == b.column; }
-
 constexpr int kBlockCommands[] = {ids::kEditCut, ids::kEditCopy, ids::kEditPaste, ids::kEditClear, ids::kEditSelectAll};
 
 } // namespace

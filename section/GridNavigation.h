@@ -12,6 +12,7 @@ enum class GridStep { Left, Right, Up, Down };
 struct GridCell {
     int row = 1;     // 1..9, from the bottom
     int column = 0;  // 0..20
+    bool operator==(const GridCell&) const = default;
 };
 
 // The form row and column of a grid cell control, or nothing for any other control.

@@ -169,15 +169,10 @@ private:
         Set(PenColour, Rgb(c) + " RG");
         Set(PenAlpha, "/Pen" + std::to_string(c.a) + " gs");
         Set(PenWidth, Number(pen.width) + " w");
-        // The SVG writer's dashes: 4 on, 2 off (and a dot of 1), in pen widths.
-        const double w = pen.width;
-        switch (pen.dash) {
-        case Dash::Solid: Set(PenDash, "[] 0 d"); break;
-        case Dash::Dashed: Set(PenDash, "[" + Number(4 * w) + " " + Number(2 * w) + "] 0 d"); break;
-        case Dash::DashDot:
-            Set(PenDash, "[" + Number(4 * w) + " " + Number(2 * w) + " " + Number(w) + " " + Number(2 * w) + "] 0 d");
-            break;
-        }
+        std::string dashes;
+        for (const double dash : DashPattern(pen.dash))
+            dashes += (dashes.empty() ? "" : " ") + Number(dash * pen.width);
+        Set(PenDash, "[" + dashes + "] 0 d");
     }
 
     static std::string Path(const std::vector<Xy>& points)

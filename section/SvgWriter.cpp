@@ -1,5 +1,6 @@
 #include "section/SvgWriter.h"
 
+#include "framework/Latin1Text.h"
 #include "framework/Numbers.h"
 
 #include <algorithm>
@@ -41,11 +42,11 @@ std::string Paint(Role fill, const Pen& pen)
     if (pen.role == Role::None)
         return text;
     text += " stroke=\"" + Colour(pen.role) + "\" stroke-width=\"" + Number(pen.width) + "\"";
-    if (pen.dash == Dash::Dashed)
-        text += " stroke-dasharray=\"" + Number(4 * pen.width) + " " + Number(2 * pen.width) + "\"";
-    else if (pen.dash == Dash::DashDot)
-        text += " stroke-dasharray=\"" + Number(4 * pen.width) + " " + Number(2 * pen.width) + " " + Number(pen.width) + " "
-                + Number(2 * pen.width) + "\"";
+    std::string dashes;
+    for (const double dash : DashPattern(pen.dash))
+        dashes += (dashes.empty() ? "" : " ") + Number(dash * pen.width);
+    if (!dashes.empty())
+        text += " stroke-dasharray=\"" + dashes + "\"";
     return text;
 }
 
@@ -70,12 +71,8 @@ std::string Escaped(const std::string& latin1)
         default:
             if (byte < 0x20)
                 text += ' ';  // no control characters in XML 1.0
-            else if (byte < 0x80)
-                text += c;
-            else {
-                text += static_cast<char>(0xc0 | (byte >> 6));
-                text += static_cast<char>(0x80 | (byte & 0x3f));
-            }
+            else
+                text += fw::Utf8FromLatin1({&c, 1});
         }
     }
     return text;

@@ -33,11 +33,6 @@ RECT PlaceOf(HWND form, HWND control)
     return rect;
 }
 
-bool SameCell(const std::optional<section::GridCell>& a, const std::optional<section::GridCell>& b)
-{
-    return a.has_value() == b.has_value() && (!a || (a->row == b->row && a->column == b->column));
-}
-
 } // namespace
 
 FormHints::FormHints(FormDialog& form, CTendraView& view, StatusBar& status) : m_form(form), m_view(view), m_status(status)
@@ -128,7 +123,7 @@ void FormHints::OnQueued(const MSG& message)
 
 void FormHints::Point(std::optional<section::GridCell> cell)
 {
-    if (SameCell(cell, m_pointed))
+    if (cell == m_pointed)
         return;
     m_pointed = cell;
     ShowStatus();
