@@ -13,7 +13,6 @@
 #include "app/TendraIcon.h"
 #include "resources/ControlIds.h"
 #include "resources/FormDialog.h"
-#include "resources/MainMenu.h"
 #include "section/GridKeys.h"
 #include "shell/Screen.h"
 #include "shell/StandardStreams.h"
@@ -126,10 +125,8 @@ void CTendraApp::ShowEditCommands()
 {
     if (!m_frame || !m_gridEditing)
         return;
-    for (const res::MenuPopup& popup : res::kMainMenu.popups)
-        for (const res::MenuItem& item : popup.items)
-            if (section::IsBlockCommand(item.id))
-                m_frame->EnableCommand(item.id, m_gridEditing->Applies(item.id));
+    for (const int id : section::BlockCommands())
+        m_frame->EnableCommand(id, m_gridEditing->Applies(id));
 }
 
 void CTendraApp::OnCommand(int id)

@@ -38,6 +38,8 @@ constexpr int kBlockCommands[] = {ids::kEditCut, ids::kEditCopy, ids::kEditPaste
 
 bool IsBlockCommand(int id) { return std::ranges::find(kBlockCommands, id) != std::end(kBlockCommands); }
 
+std::span<const int> BlockCommands() { return kBlockCommands; }
+
 GridKeys::GridKeys(CTendraView& view) : m_view(view) {}
 
 GridKeys::Plan GridKeys::Decide(const res::KeyPress& key, std::string_view clipboard) const

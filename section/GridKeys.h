@@ -21,6 +21,7 @@
 #include "section/GridNavigation.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ namespace section {
 
 // The Edit menu's commands that act on the grid's block or on the focused box (Command, Applies).
 bool IsBlockCommand(int id);
+// Those commands, which a window enables as the grid or the focused box can carry them out.
+std::span<const int> BlockCommands();
 
 // What the window does after the grid took an input.
 struct GridReply {

@@ -4,7 +4,6 @@
 #include "resources/AboutDialog.h"
 #include "resources/FormDialog.h"
 #include "resources/IntentBoxes.h"
-#include "resources/MainMenu.h"
 #include "section/CheckSettingsForm.h"
 #include "section/ExportSheet.h"
 #include "section/GridKeys.h"
@@ -184,10 +183,8 @@ private:
     {
         if (!m_frame || !m_grid)
             return;
-        for (const res::MenuPopup& popup : res::kMainMenu.popups)
-            for (const res::MenuItem& item : popup.items)
-                if (section::IsBlockCommand(item.id))
-                    m_frame->EnableCommand(item.id, m_grid->Applies(item.id));
+        for (const int id : section::BlockCommands())
+            m_frame->EnableCommand(id, m_grid->Applies(id));
     }
 
     // The about dialog, modal over the main window; OK or Escape closes it.
