@@ -55,27 +55,36 @@ Box TextBox(Xy at, Anchor anchor, TextExtent extent)
     return {at.x - kShare[a % 3] * extent.width, at.y - kShare[a / 3] * extent.height, extent.width, extent.height};
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> BreakLines(std::string_view text, double width, double size,
+                                                            const MeasureText& measure)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> lines;
+    std::size_t at = text.find_first_not_of(' ');
+    while (at != std::string_view::npos) {
+        // As many words as fit from `at`; the first word whatever its width.
+        std::size_t end = std::min(text.find(' ', at), text.size());
+        for (;;) {
+            const std::size_t next = text.find_first_not_of(' ', end);
+            if (next == std::string_view::npos)
+                break;
+            const std::size_t nextEnd = std::min(text.find(' ', next), text.size());
+            if (measure(text.substr(at, nextEnd - at), size).width > width)
+                break;
+            end = nextEnd;
+        }
+        lines.emplace_back(at, end);
+        at = text.find_first_not_of(' ', end);
+    }
+    if (lines.empty())
+        lines.emplace_back(0, 0);
+    return lines;
+}
+
 std::vector<std::string> WrapText(std::string_view text, double width, double size, const MeasureText& measure)
 {
     std::vector<std::string> lines;
-    std::string line;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        const std::string_view word = text.substr(at, end - at);
-        at = end + 1;
-        if (word.empty())
-            continue;
-        const std::string longer = line.empty() ? std::string(word) : line + ' ' + std::string(word);
-        if (!line.empty() && measure(longer, size).width > width) {
-            lines.push_back(line);
-            line = std::string(word);
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.empty() || lines.empty())
-        lines.push_back(line);
+    for (const auto& [begin, end] : BreakLines(text, width, size, measure))
+        lines.emplace_back(text.substr(begin, end - begin));
     return lines;
 }
 

@@ -26,6 +26,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -166,8 +167,12 @@ struct Drawing {
     std::size_t groundEnd = 0;
 };
 
-// Breaks `text` into lines no wider than `width` at its spaces (a word wider than that stands
-// on a line of its own).
+// Where `text` breaks into lines no wider than `width` at its spaces, as [begin, end) offsets:
+// as many words on a line as fit, the spaces at a break left out; a word wider than the width
+// stands on a line of its own. Always at least one line.
+std::vector<std::pair<std::size_t, std::size_t>> BreakLines(std::string_view text, double width, double size,
+                                                            const MeasureText& measure);
+// The same lines as texts.
 std::vector<std::string> WrapText(std::string_view text, double width, double size, const MeasureText& measure);
 
 } // namespace section

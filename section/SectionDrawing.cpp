@@ -76,6 +76,7 @@ struct LegendItem {
     int group;
     std::string label;
     Role role;
+    bool ownLine = false;  // a line of the note: nothing beside it in the band
 };
 
 std::vector<LegendItem> LegendItems(const SectionGeometry& geometry, bool note)
@@ -125,18 +126,36 @@ double ItemWidth(const LegendItem& item, const Canvas& canvas)
     return item.symbol == Symbol::None ? text + 10 : 26 + text;
 }
 
+// The band's items: a note wider than the band's room wraps at its spaces, a line an item.
+std::vector<LegendItem> BandItems(const std::vector<LegendItem>& items, const Canvas& canvas)
+{
+    const double room = canvas.width - 2 * kMargin - kScaleBarRoom;
+    std::vector<LegendItem> band;
+    for (const LegendItem& item : items) {
+        if (item.symbol != Symbol::None || ItemWidth(item, canvas) <= room) {
+            band.push_back(item);
+            continue;
+        }
+        for (std::string& text : WrapText(item.label, room - ItemWidth({Symbol::None, -1, "", item.role}, canvas),
+                                          canvas.textSize, canvas.measure))
+            band.push_back({Symbol::None, -1, std::move(text), item.role, true});
+    }
+    return band;
+}
+
 LegendPlace BandPlace(const std::vector<LegendItem>& items, const Canvas& canvas, double line)
 {
     LegendPlace place;
     const double firstX = kMargin + kScaleBarRoom;
     double x = firstX;
     int lines = 1;
+    bool lineEnded = false;  // by a line of the note
     std::vector<std::pair<double, int>> at;
     // The drawing keeps most of a low canvas: items past the band's last line are left out.
     const double most = std::max(kLegendLeast, canvas.height * 0.4);
     for (const LegendItem& item : items) {
         const double width = ItemWidth(item, canvas);
-        if (x + width > canvas.width - kMargin && x > firstX) {
+        if ((x + width > canvas.width - kMargin || lineEnded || item.ownLine) && x > firstX) {
             if (8 + lines * (line + 4) + line + 6 > most)
                 break;
             x = firstX;
@@ -144,6 +163,7 @@ LegendPlace BandPlace(const std::vector<LegendItem>& items, const Canvas& canvas
         }
         at.emplace_back(x, lines - 1);
         x += width;
+        lineEnded = item.ownLine;
     }
     const double band = std::max(kLegendLeast, 8 + (lines - 1) * (line + 4) + line + 6);
     place.legend = {0, canvas.height - kMargin - band, canvas.width, band + kMargin};
@@ -202,14 +222,17 @@ PictureLayout LayOut(const SectionInput& input, const SectionGeometry& geometry,
     d.width = canvas.width;
     d.height = canvas.height;
     const double line = canvas.measure("Mg", canvas.textSize).height;
-    const std::vector<LegendItem> items = LegendItems(geometry, note);
+    const std::vector<LegendItem> columnItems = LegendItems(geometry, note);
+    std::vector<LegendItem> items = BandItems(columnItems, canvas);
 
     // The legend where it leaves the section the larger scale; a column only when it fits.
     const Bounds& b = geometry.bounds;
     LegendPlace place = BandPlace(items, canvas, line);
-    const LegendPlace column = ColumnPlace(items, canvas, line);
-    if (column.scaleBar.y + 2 * line < canvas.height && FitScale(column.drawingArea, b) > FitScale(place.drawingArea, b) * 1.05)
+    const LegendPlace column = ColumnPlace(columnItems, canvas, line);
+    if (column.scaleBar.y + 2 * line < canvas.height && FitScale(column.drawingArea, b) > FitScale(place.drawingArea, b) * 1.05) {
         place = column;
+        items = columnItems;
+    }
 
     PictureMapping& m = out.mapping;
     m.area = place.drawingArea;

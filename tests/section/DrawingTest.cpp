@@ -200,6 +200,11 @@ TEST(SectionDrawing, ADenseSectionOnASmallCanvasLeavesDigitsOutAndSaysToZoomIn)
     EXPECT_GT(small.digitsLeftOut, 0u);
     EXPECT_EQ(notes(small), 1);
     EXPECT_EQ(small.strandRadius, section::kMinStrandRadius);
+    // The note, wider than the legend's band, wraps in it rather than running past the canvas.
+    for (const section::Primitive& item : small.drawing.items)
+        if (const auto* text = std::get_if<section::Text>(&item)) {
+            EXPECT_LE(section::TextBox(text->at, text->anchor, Measure(text->text, text->size)).Right(), 320) << text->text;
+        }
 
     // Zoomed in, the same strands are larger and every digit finds its place.
     section::PictureZoom zoom;
