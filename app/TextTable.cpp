@@ -6,33 +6,35 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSet>
-#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
-#include <string>
+#include <unordered_set>
+#include <variant>
 
 namespace {
 
-constexpr int kPadding = 3;          // inside each cell of a grid
-constexpr int kMinGridWidth = 160;
-constexpr int kGridHintWidth = 400;
-constexpr std::size_t kWidthsKept = 4;  // a layout asks about a few widths, again and again
-constexpr double kLeftShare = 0.6;   // of a grid's width
+// The table's own text size: the layout's texts are drawn in the widget's font.
+constexpr double kTextSize = 12.0;
 
-QColor ColourOf(TextTable::Style style, const QPalette& palette)
+// Styles by section::Tone, and back.
+constexpr TextTable::Style kStyles[] = {TextTable::Style::Plain, TextTable::Style::Note, TextTable::Style::Warning};
+constexpr section::Tone kTones[] = {section::Tone::Plain, section::Tone::Note, section::Tone::Breach};
+
+QColor ColourOf(section::Role role, const QPalette& palette)
 {
-    switch (style) {
-    case TextTable::Style::Note: return palette.color(QPalette::PlaceholderText);
-    case TextTable::Style::Warning: return QColourOf(section::Role::Breach);
-    case TextTable::Style::Plain: break;
+    switch (role) {
+    case section::Role::Muted: return palette.color(QPalette::PlaceholderText);
+    case section::Role::Breach: return QColourOf(section::Role::Breach);
+    case section::Role::Faint: return palette.color(QPalette::Mid);
+    default: break;
     }
     return palette.color(QPalette::WindowText);
 }
@@ -45,64 +47,85 @@ QString Joined(const std::vector<TextTable::Line>& lines)
     return text;
 }
 
-// The text widths of a grid's two columns at a table width.
-std::pair<int, int> TextWidths(int width)
-{
-    const int left = static_cast<int>(width * kLeftShare);
-    return {std::max(1, left - 2 * kPadding - 1), std::max(1, width - left - 2 * kPadding - 2)};
-}
+int Ceil(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
 
 } // namespace
 
-TextTable::TextTable(Form form, QWidget* parent) : QWidget(parent), m_form(form)
+TextTable::TextTable(Form form, QWidget* parent) : QWidget(parent), m_form(form), m_layouts(form)
 {
     // The height follows the width in both forms: Numbers stack their values when narrow.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    Measure();
 }
 
 TextTable::~TextTable() = default;
 
+void TextTable::Measure()
+{
+    // A text's width from the advances of its characters, each measured once: no shaping.
+    m_advances = {};
+    // Whole pixels a line, so that rows and rules stay on the pixel grid.
+    auto metrics = std::make_shared<QFontMetricsF>(font());
+    const double line = std::ceil(metrics->height());
+    m_layouts.SetMeasure(
+        [this, metrics, line](std::string_view text, double) {
+            for (const char c : text) {
+                int& advance = m_advances[static_cast<unsigned char>(c)];
+                if (advance == 0)
+                    advance = std::max(1, static_cast<int>(std::ceil(metrics->horizontalAdvance(QChar(static_cast<unsigned char>(c)))
+                                                                     * shell::kSubpixels)));
+            }
+            return section::TextExtent{static_cast<double>(shell::TextWidth(text, m_advances)), line};
+        },
+        kTextSize);
+    m_shaped.clear();
+}
+
 void TextTable::SetHeading(QString title, QString note)
 {
-    m_headingTitle = std::move(title);
-    m_headingNote = std::move(note);
-    Forget();
-    updateGeometry();
-    update();
+    section::Table table = m_layouts.Shown();
+    table.title = ToLatin1(title);
+    table.note = ToLatin1(note);
+    SetTable(table);
 }
 
 void TextTable::SetRows(std::vector<Row> rows)
 {
-    if (rows == m_rows)
-        return;
+    section::Table table{m_layouts.Shown().title, m_layouts.Shown().note, {}};
+    const auto lines = [](const std::vector<Line>& cell) {
+        std::vector<section::TableLine> shown;
+        for (const Line& line : cell)
+            shown.push_back({ToLatin1(line.text), kTones[static_cast<int>(line.style)]});
+        return shown;
+    };
+    for (const Row& row : rows)
+        table.rows.push_back({lines(row.left), lines(row.right)});
+    SetTable(table);
+}
+
+void TextTable::SetTable(const section::Table& table)
+{
     // The layout around is asked again only when the size this table needs has changed.
-    const QSize oldNatural = m_form == Form::Numbers ? NaturalSize() : QSize();
-    const int oldHeight = m_form == Form::Grid && isVisible() ? heightForWidth(width()) : -1;
-    const int oldLeast = LeastWidth();
-    m_rows = std::move(rows);
-    Forget();
-    // The texts that stay keep their shapes and measures; the others go.
-    QSet<QString> kept{m_headingTitle, m_headingNote};
-    for (const Row& row : m_rows)
-        for (const std::vector<Line>* cell : {&row.left, &row.right})
-            for (const Line& line : *cell)
-                kept.insert(line.text);
-    for (auto it = m_shaped.begin(); it != m_shaped.end();)
-        it = kept.contains(it->first) ? std::next(it) : m_shaped.erase(it);
-    const bool resized = LeastWidth() != oldLeast || (m_form == Form::Numbers ? NaturalSize() != oldNatural
-                                                                                : oldHeight < 0 || heightForWidth(width()) != oldHeight);
+    if (table == m_layouts.Shown())
+        return;
+    const bool numbers = m_form == Form::Numbers;
+    const QSize oldPreferred = numbers ? sizeHint() : QSize();
+    const int oldHeight = !numbers && isVisible() ? heightForWidth(width()) : -1;
+    const int oldLeast = minimumSizeHint().width();
+    m_layouts.SetTable(table);
+    const bool resized = minimumSizeHint().width() != oldLeast
+                         || (numbers ? sizeHint() != oldPreferred : oldHeight < 0 || heightForWidth(width()) != oldHeight);
     if (resized)
         updateGeometry();
     update();
 }
 
-void TextTable::SetTable(const section::Table& table)
+QString TextTable::Heading() const { return FromLatin1(m_layouts.Shown().title) + FromLatin1(m_layouts.Shown().note); }
+
+std::vector<TextTable::Row> TextTable::Rows() const
 {
-    if (FromLatin1(table.title) != m_headingTitle || FromLatin1(table.note) != m_headingNote)
-        SetHeading(FromLatin1(table.title), FromLatin1(table.note));
-    static constexpr Style kStyles[] = {Style::Plain, Style::Note, Style::Warning};  // by section::Tone
     const auto lines = [](const std::vector<section::TableLine>& cell) {
         std::vector<Line> shown;
         for (const section::TableLine& line : cell)
@@ -110,324 +133,81 @@ void TextTable::SetTable(const section::Table& table)
         return shown;
     };
     std::vector<Row> rows;
-    for (const section::TableRow& row : table.rows)
+    for (const section::TableRow& row : m_layouts.Shown().rows)
         rows.push_back({lines(row.left), lines(row.right)});
-    SetRows(std::move(rows));
+    return rows;
 }
 
 QString TextTable::text() const
 {
-    QString text = m_headingTitle + m_headingNote;
-    for (const Row& row : m_rows)
+    QString text = Heading();
+    for (const Row& row : Rows())
         text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + Joined(row.left) + QLatin1Char('\t') + Joined(row.right);
     return text;
 }
 
-void TextTable::Forget(bool texts)
-{
-    m_natural = QSize();
-    m_least = -1;
-    m_layouts.clear();
-    if (texts)
-        m_shaped.clear();
-}
-
-TextTable::Shaped& TextTable::ShapedText(const QString& text) const { return m_shaped[text]; }
-
-int TextTable::Advance(const QString& text) const
-{
-    Shaped& shaped = ShapedText(text);
-    if (shaped.advance < 0)
-        shaped.advance = QFontMetrics(font()).horizontalAdvance(text);
-    return shaped.advance;
-}
-
-const std::vector<QStringView>& TextTable::LinesAt(const QString& text, int width) const
-{
-    Shaped& shaped = ShapedText(text);
-    for (const auto& [at, lines] : shaped.breaks)
-        if (at == width)
-            return lines;
-    if (shaped.breaks.size() >= kWidthsKept)
-        shaped.breaks.erase(shaped.breaks.begin());
-    // Greedy at the spaces, as a line of text breaks: as many words as fit, the spaces at a break
-    // hanging past the line's end. A word wider than the line (the table is never that narrow)
-    // gets a line of its own.
-    // The lines are views of the table's own copy of the text, which lives as long as they do.
-    std::vector<QStringView> lines;
-    const QStringView all(m_shaped.find(text)->first);
-    const int room = width;  // pixels, as Latin1Width measures
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype end = start;  // the end of the words that fit so far
-        qsizetype at = start;
-        while (at < all.size()) {
-            qsizetype wordEnd = all.indexOf(QLatin1Char(' '), at);
-            if (wordEnd < 0)
-                wordEnd = all.size();
-            if (end > start && Latin1Width(all.mid(start, wordEnd - start)) > room)
-                break;
-            end = wordEnd;
-            at = wordEnd;
-            while (at < all.size() && all[at] == QLatin1Char(' '))
-                ++at;
-            if (end == start)  // leading spaces only so far
-                end = at;
-        }
-        lines.push_back(all.mid(start, end - start));
-        start = at;
-    }
-    if (lines.empty())
-        lines.push_back(all);
-    shaped.breaks.emplace_back(width, std::move(lines));
-    return shaped.breaks.back().second;
-}
-
-int TextTable::WrappedHeight(const QString& text, int width) const
-{
-    const std::size_t lines = LinesAt(text, width).size();
-    return static_cast<int>(std::ceil(static_cast<double>(lines) * QFontMetricsF(font()).height()));
-}
-
-QSize TextTable::NaturalSize() const
-{
-    if (m_natural.isValid())
-        return m_natural;
-    const QFontMetrics metrics(font());
-    int left = 0;
-    int right = 0;
-    for (const Row& row : m_rows) {
-        if (!row.left.empty())
-            left = std::max(left, Advance(row.left.front().text));
-        if (!row.right.empty())
-            right = std::max(right, Advance(row.right.front().text));
-    }
-    const int rows = static_cast<int>(m_rows.size());
-    m_natural = QSize(left + metrics.horizontalAdvance(QLatin1Char(' ')) + right + 4, rows * (metrics.lineSpacing() + 2) + 1);
-    return m_natural;
-}
-
-int TextTable::Latin1Width(QStringView text) const
-{
-    std::string latin1;
-    latin1.reserve(static_cast<std::size_t>(text.size()));
-    std::optional<QFontMetricsF> metrics;
-    for (const QChar c : text) {
-        const char byte = static_cast<char>(c.unicode() < 256 ? c.unicode() : '?');
-        int& advance = m_advances[static_cast<unsigned char>(byte)];
-        if (advance == 0) {
-            if (!metrics)
-                metrics.emplace(font());
-            advance = std::max(1, static_cast<int>(std::ceil(metrics->horizontalAdvance(QChar(byte)) * shell::kSubpixels)));
-        }
-        latin1 += byte;
-    }
-    return shell::TextWidth(latin1, m_advances);
-}
-
-int TextTable::LeastOf(const QString& text, bool byWord) const
-{
-    Shaped& shaped = ShapedText(text);
-    int& width = byWord ? shaped.widestWord : shaped.least;
-    if (width >= 0)
-        return width;
-    width = 0;
-    if (!byWord)
-        width = Latin1Width(text);
-    else
-        for (const QStringView word : QStringView(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            width = std::max(width, Latin1Width(word));
-    return width;
-}
-
-int TextTable::LeastWidth() const
-{
-    if (m_least >= 0)
-        return m_least;
-    const auto widest = [&](const std::vector<Line>& lines, bool byWord) {
-        int width = 0;
-        for (const Line& line : lines)
-            width = std::max(width, LeastOf(line.text, byWord));
-        return width;
-    };
-    int least = 0;
-    if (m_form == Form::Numbers) {
-        for (const Row& row : m_rows)
-            least = std::max({least, widest(row.left, false), widest(row.right, false)});
-        least += 4;
-    } else {
-        // The columns' text widths as TextWidths gives them, solved for the table's width.
-        least = std::max(kMinGridWidth, Latin1Width(m_headingTitle) + Latin1Width(m_headingNote));
-        for (const Row& row : m_rows) {
-            least = std::max(least, static_cast<int>(std::ceil((widest(row.left, true) + 2 * kPadding + 2) / kLeftShare)));
-            least = std::max(least, static_cast<int>(std::ceil((widest(row.right, true) + 2 * kPadding + 3) / (1 - kLeftShare))));
-        }
-    }
-    m_least = least;
-    return m_least;
-}
-
-int TextTable::HeadingHeight() const
-{
-    if (m_headingTitle.isEmpty() && m_headingNote.isEmpty())
-        return 0;
-    return fontMetrics().lineSpacing() + 2;
-}
-
-const TextTable::GridLayout& TextTable::LayoutAt(int width) const
-{
-    for (const GridLayout& known : m_layouts)
-        if (known.width == width)
-            return known;
-    if (m_layouts.size() >= kWidthsKept)
-        m_layouts.erase(m_layouts.begin());
-    GridLayout layout;
-    layout.width = width;
-    const auto [leftWidth, rightWidth] = TextWidths(width);
-    const QFontMetrics plain(font());
-    const auto measure = [&](const std::vector<Line>& lines, int textWidth) {
-        int height = 0;
-        for (const Line& line : lines) {
-            const int h = WrappedHeight(line.text, textWidth);
-            layout.lineHeights.push_back(h);
-            height += h;
-        }
-        return height;
-    };
-    layout.height = m_rows.empty() ? 0 : 1;  // the top rule
-    for (const Row& row : m_rows) {
-        const int left = measure(row.left, leftWidth);
-        const int right = measure(row.right, rightWidth);
-        const int height = std::max({left, right, plain.lineSpacing()}) + 2 * kPadding;
-        layout.rowHeights.push_back(height);
-        layout.height += height + 1;
-    }
-    m_layouts.push_back(std::move(layout));
-    return m_layouts.back();
-}
-
-int TextTable::heightForWidth(int width) const
-{
-    if (m_form == Form::Numbers)
-        return Stacked(width) ? 2 * (NaturalSize().height() - 1) + 1 : NaturalSize().height();
-    return HeadingHeight() + LayoutAt(std::max(width, 1)).height;
-}
+int TextTable::heightForWidth(int width) const { return Ceil(m_layouts.HeightAt(std::max(width, 1))); }
 
 QSize TextTable::sizeHint() const
 {
-    if (m_form == Form::Numbers)
-        return NaturalSize();
-    return {kGridHintWidth, heightForWidth(kGridHintWidth)};
+    const int width = Ceil(m_layouts.PreferredWidth());
+    return {width, heightForWidth(width)};
 }
 
 QSize TextTable::minimumSizeHint() const
 {
-    if (m_form == Form::Numbers)
-        return {LeastWidth(), NaturalSize().height()};
-    return {LeastWidth(), HeadingHeight()};
+    const int least = Ceil(m_layouts.LeastWidth());
+    if (m_form == Form::Numbers)  // as high as when nothing stacks
+        return {least, sizeHint().height()};
+    // A grid: its heading's line.
+    const bool heading = !m_layouts.Shown().title.empty() || !m_layouts.Shown().note.empty();
+    return {least, heading ? Ceil(std::ceil(QFontMetricsF(font()).height()) + 2) : 0};
+}
+
+const QStaticText& TextTable::Shaped(const std::string& line) const
+{
+    auto [at, added] = m_shaped.try_emplace(line);
+    if (added) {
+        at->second.setText(FromLatin1(line));
+        at->second.setTextFormat(Qt::PlainText);
+        at->second.setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+    return at->second;
 }
 
 void TextTable::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    const QColor ink = palette().color(QPalette::WindowText);
-    painter.setPen(ink);
-
-    if (m_form == Form::Numbers) {
-        const QFontMetrics metrics(font());
-        int left = 0;
-        for (const Row& row : m_rows)
-            if (!row.left.empty())
-                left = std::max(left, Advance(row.left.front().text));
-        const int lineHeight = metrics.lineSpacing() + 2;
-        const bool stacked = Stacked(width());
-        const int rowHeight = stacked ? 2 * lineHeight : lineHeight;
-        const int valueRight = (stacked ? width() : NaturalSize().width()) - 2;
-        const int valueLeft = stacked ? 2 : left + 2;
-        int y = 1;
-        for (const Row& row : m_rows) {
-            if (y < dirty.bottom() + 1 && y + rowHeight > dirty.top()) {
-                if (!row.left.empty())
-                    painter.drawText(QRect(2, y, stacked ? valueRight - 2 : left, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                                     row.left.front().text);
-                if (!row.right.empty())
-                    painter.drawText(QRect(valueLeft, stacked ? y + lineHeight : y, valueRight - valueLeft, lineHeight),
-                                     Qt::AlignRight | Qt::AlignVCenter, row.right.front().text);
-            }
-            y += rowHeight;
+    const QRectF dirty = event->rect();
+    const section::TableLayout& layout = m_layouts.At(width());
+    const QFontMetricsF metrics(font());
+    // The lines this layout shows stay shaped; the others go.
+    std::unordered_set<std::string_view> shown;
+    for (const section::Primitive& item : layout.drawing.items) {
+        if (const auto* rule = std::get_if<section::Polyline>(&item)) {
+            painter.setPen(ColourOf(rule->pen.role, palette()));
+            const section::Xy a = rule->points.front();
+            const section::Xy b = rule->points.back();
+            painter.drawLine(QPoint(static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y))),
+                             QPoint(static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y - 0.5))));
+        } else if (const auto* text = std::get_if<section::Text>(&item)) {
+            shown.insert(text->text);
+            if (text->at.y > dirty.bottom() + 1 || text->at.y + metrics.height() < dirty.top())
+                continue;
+            const QStaticText& line = Shaped(text->text);
+            const double x = text->anchor == section::Anchor::TopRight ? text->at.x - line.size().width() : text->at.x;
+            painter.setPen(ColourOf(text->role, palette()));
+            painter.drawStaticText(QPointF(x, text->at.y), line);
         }
-        return;
     }
-
-    // The heading: its title, then the note on the same line.
-    const int heading = HeadingHeight();
-    if (heading > 0 && dirty.top() < heading) {
-        const int titleWidth = fontMetrics().horizontalAdvance(m_headingTitle);
-        painter.drawText(QRect(0, 0, titleWidth, heading), Qt::AlignLeft | Qt::AlignVCenter, m_headingTitle);
-        painter.setPen(ColourOf(Style::Note, palette()));
-        painter.drawText(QRect(titleWidth, 0, std::max(0, width() - titleWidth), heading), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_headingNote);
-    }
-    if (m_rows.empty())
-        return;
-
-    const GridLayout& layout = LayoutAt(width());
-    const auto [leftWidth, rightWidth] = TextWidths(width());
-    const int tableWidth = width() - 1;
-    const int split = static_cast<int>(width() * kLeftShare);
-    const QColor rule = palette().color(QPalette::Mid);
-    std::size_t line = 0;
-    int y = heading;
-    painter.setPen(rule);
-    painter.drawLine(0, y, tableWidth, y);
-    ++y;
-    const auto draw = [&](const std::vector<Line>& lines, int x, int top, int textWidth, bool shown) {
-        int at = top;
-        for (const Line& text : lines) {
-            const int h = layout.lineHeights[line++];
-            if (shown) {
-                // Its lines as they break at this width, shaped once for it.
-                Shaped& shaped = ShapedText(text.text);
-                if (shaped.drawnAt != textWidth) {
-                    shaped.drawn.clear();
-                    for (const QStringView piece : LinesAt(text.text, textWidth)) {
-                        QStaticText staticText(piece.toString());
-                        staticText.setTextFormat(Qt::PlainText);
-                        staticText.setPerformanceHint(QStaticText::AggressiveCaching);
-                        shaped.drawn.push_back(std::move(staticText));
-                    }
-                    shaped.drawnAt = textWidth;
-                }
-                painter.setPen(ColourOf(text.style, palette()));
-                const double lineHeight = QFontMetricsF(font()).height();
-                for (std::size_t k = 0; k < shaped.drawn.size(); ++k)
-                    painter.drawStaticText(QPointF(x, at + static_cast<double>(k) * lineHeight), shaped.drawn[k]);
-            }
-            at += h;
-        }
-    };
-    for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        const int height = layout.rowHeights[r];
-        const bool shown = y < dirty.bottom() + 1 && y + height > dirty.top();
-        draw(m_rows[r].left, kPadding + 1, y + kPadding, leftWidth, shown);
-        draw(m_rows[r].right, split + kPadding + 1, y + kPadding, rightWidth, shown);
-        y += height;
-        painter.setPen(rule);
-        painter.drawLine(0, y, tableWidth, y);
-        ++y;
-    }
-    painter.setPen(rule);
-    painter.drawLine(0, heading, 0, y - 1);
-    painter.drawLine(split, heading, split, y - 1);
-    painter.drawLine(tableWidth, heading, tableWidth, y - 1);
+    if (m_shaped.size() > shown.size())
+        std::erase_if(m_shaped, [&](const auto& entry) { return !shown.contains(entry.first); });
 }
 
 void TextTable::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        Forget(true);
-        m_advances = {};
+        Measure();
         updateGeometry();
     }
     QWidget::changeEvent(event);

@@ -165,6 +165,7 @@ struct Drawing {
     // The first `groundEnd` items are what a typed code never changes (the ground and the
     // outline): a window may keep them drawn and redraw only the rest.
     std::size_t groundEnd = 0;
+    bool operator==(const Drawing&) const = default;
 };
 
 // Where `text` breaks into lines no wider than `width` at its spaces, as [begin, end) offsets:

@@ -29,8 +29,6 @@ GridColumns ColumnsAt(double width)
     return {split, std::max(1.0, split - 2 * kTablePadding - 1), std::max(1.0, width - split - 2 * kTablePadding - 2)};
 }
 
-Polyline Rule(Xy from, Xy to) { return {{from, to}, {Role::Faint, 1.0}}; }
-
 } // namespace
 
 void TableLayouts::SetMeasure(MeasureText measure, double textSize)
@@ -64,6 +62,7 @@ void TableLayouts::Forget()
     m_least = -1.0;
     m_natural = -1.0;
     m_layouts.clear();
+    m_heights.clear();
 }
 
 TableLayouts::Measured& TableLayouts::Of(const std::string& text) const { return m_measured[text]; }
@@ -121,23 +120,23 @@ double TableLayouts::LeastWidth() const
 {
     if (m_least >= 0)
         return m_least;
-    double least = 0.0;
-    const auto widest = [&](const std::vector<TableLine>& cell) {
+    const auto widest = [&](const std::vector<TableLine>& cell, bool byWord) {
         double width = 0.0;
         for (const TableLine& line : cell)
-            width = std::max(width, WidestWordOf(line.text));
+            width = std::max(width, byWord ? WidestWordOf(line.text) : WidthOf(line.text));
         return width;
     };
+    double least = 0.0;
     if (m_form == TableForm::Numbers) {
         for (const TableRow& row : m_table.rows)
-            least = std::max({least, widest(row.left), widest(row.right)});
+            least = std::max({least, widest(row.left, false), widest(row.right, false)});
         least += 2 * kNumbersInset;
     } else {
         // The columns' text widths as ColumnsAt gives them, solved for the table's width.
-        least = std::max(kGridLeast, WidestWordOf(m_table.title + m_table.note));
+        least = std::max(kGridLeast, WidthOf(m_table.title + m_table.note));
         for (const TableRow& row : m_table.rows) {
-            least = std::max(least, std::ceil((widest(row.left) + 2 * kTablePadding + 2) / kGridLeftShare));
-            least = std::max(least, std::ceil((widest(row.right) + 2 * kTablePadding + 3) / (1 - kGridLeftShare)));
+            least = std::max(least, std::ceil((widest(row.left, true) + 2 * kTablePadding + 2) / kGridLeftShare));
+            least = std::max(least, std::ceil((widest(row.right, true) + 2 * kTablePadding + 3) / (1 - kGridLeftShare)));
         }
     }
     m_least = least;
@@ -171,33 +170,45 @@ const TableLayout& TableLayouts::At(double width) const
             return known;
     if (m_layouts.size() >= kWidthsKept)
         m_layouts.erase(m_layouts.begin());
-    m_layouts.push_back(m_form == TableForm::Numbers ? Numbers(width) : Grid(width));
+    m_layouts.push_back(LayOut(width, true));
     return m_layouts.back();
 }
 
-TableLayout TableLayouts::Numbers(double width) const
+double TableLayouts::HeightAt(double width) const
+{
+    width = std::max(width, 1.0);
+    for (const TableLayout& known : m_layouts)
+        if (known.width == width)
+            return known.height;
+    for (const auto& [at, height] : m_heights)
+        if (at == width)
+            return height;
+    if (m_heights.size() >= 2 * kWidthsKept)
+        m_heights.erase(m_heights.begin());
+    m_heights.emplace_back(width, LayOut(width, false).height);
+    return m_heights.back().second;
+}
+
+TableLayout TableLayouts::Numbers(double width, bool drawn) const
 {
     TableLayout layout;
     layout.width = width;
-    const double line = LineHeight();
-    const double step = line + kNumbersRowGap;
+    const double step = LineHeight() + kNumbersRowGap;
     const double natural = PreferredWidth();
     layout.stacked = width < natural;
-    double label = 0.0;
-    for (const TableRow& row : m_table.rows)
-        if (!row.left.empty())
-            label = std::max(label, WidthOf(row.left.front().text));
     const double room = std::max(1.0, width - 2 * kNumbersInset);
     const double valueRight = (layout.stacked ? width : natural) - kNumbersInset;
     double y = 1.0;
     for (const TableRow& row : m_table.rows) {
         if (!layout.stacked) {
-            if (!row.left.empty())
-                layout.texts.push_back({{kNumbersInset, y + 1}, Anchor::TopLeft, m_textSize, row.left.front().text,
-                                        RoleOf(row.left.front().tone)});
-            if (!row.right.empty())
-                layout.texts.push_back({{valueRight, y + 1}, Anchor::TopRight, m_textSize, row.right.front().text,
-                                        RoleOf(row.right.front().tone)});
+            if (drawn) {
+                if (!row.left.empty())
+                    layout.drawing.items.emplace_back(Text{{kNumbersInset, y + 1}, Anchor::TopLeft, m_textSize,
+                                                           row.left.front().text, RoleOf(row.left.front().tone)});
+                if (!row.right.empty())
+                    layout.drawing.items.emplace_back(Text{{valueRight, y + 1}, Anchor::TopRight, m_textSize,
+                                                           row.right.front().text, RoleOf(row.right.front().tone)});
+            }
             y += step;
             continue;
         }
@@ -209,16 +220,18 @@ TableLayout TableLayouts::Numbers(double width) const
             }
             const double x = anchor == Anchor::TopLeft ? kNumbersInset : valueRight;
             for (const std::string& text : LinesOf(cell->front().text, room)) {
-                layout.texts.push_back({{x, y + 1}, anchor, m_textSize, text, RoleOf(cell->front().tone)});
+                if (drawn)
+                    layout.drawing.items.emplace_back(Text{{x, y + 1}, anchor, m_textSize, text, RoleOf(cell->front().tone)});
                 y += step;
             }
         }
     }
-    layout.height = y;
+    layout.height = layout.drawing.height = y;
+    layout.drawing.width = width;
     return layout;
 }
 
-TableLayout TableLayouts::Grid(double width) const
+TableLayout TableLayouts::Grid(double width, bool drawn) const
 {
     TableLayout layout;
     layout.width = width;
@@ -226,54 +239,61 @@ TableLayout TableLayouts::Grid(double width) const
     double y = 0.0;
 
     // The heading: the title, then the note on the same line, both wrapping as one text.
-    const std::string heading = m_table.title + m_table.note;
-    if (!heading.empty()) {
+    if (!m_table.title.empty() || !m_table.note.empty()) {
+        const std::string heading = m_table.title + m_table.note;
         const std::size_t noteAt = m_table.title.size();
         std::size_t begin = 0;
         for (const std::string& text : LinesOf(heading, width)) {
-            begin = heading.find(text, begin);
-            const std::size_t end = begin + text.size();
-            if (begin < noteAt)
-                layout.texts.push_back({{0, y + 1}, Anchor::TopLeft, m_textSize, heading.substr(begin, std::min(end, noteAt) - begin), Role::Ink});
-            if (end > noteAt) {
-                const std::size_t from = std::max(begin, noteAt);
-                const double x = from > begin ? WidthOf(heading.substr(begin, from - begin)) : 0.0;
-                layout.texts.push_back({{x, y + 1}, Anchor::TopLeft, m_textSize, heading.substr(from, end - from), Role::Muted});
+            if (drawn) {
+                begin = heading.find(text, begin);
+                const std::size_t end = begin + text.size();
+                if (begin < noteAt)
+                    layout.drawing.items.emplace_back(
+                        Text{{0, y + 1}, Anchor::TopLeft, m_textSize, heading.substr(begin, std::min(end, noteAt) - begin), Role::Ink});
+                if (end > noteAt) {
+                    const std::size_t from = std::max(begin, noteAt);
+                    const double x = from > begin ? WidthOf(heading.substr(begin, from - begin)) : 0.0;
+                    layout.drawing.items.emplace_back(
+                        Text{{x, y + 1}, Anchor::TopLeft, m_textSize, heading.substr(from, end - from), Role::Muted});
+                }
+                begin = end;
             }
-            begin = end;
             y += line;
         }
         y += 2;
     }
-    if (m_table.rows.empty()) {
-        layout.height = y;
-        return layout;
-    }
-
-    const GridColumns columns = ColumnsAt(width);
-    const double right = width - 0.5;
-    const double top = y;
-    layout.rules.push_back(Rule({0, y + 0.5}, {right, y + 0.5}));
-    y += 1;
-    const auto place = [&](const std::vector<TableLine>& cell, double x, double textWidth, double from) {
-        double at = from;
-        for (const TableLine& text : cell)
-            for (const std::string& piece : LinesOf(text.text, textWidth)) {
-                layout.texts.push_back({{x, at}, Anchor::TopLeft, m_textSize, piece, RoleOf(text.tone)});
-                at += line;
-            }
-        return at - from;
-    };
-    for (const TableRow& row : m_table.rows) {
-        const double left = place(row.left, kTablePadding + 1, columns.left, y + kTablePadding);
-        const double rightHeight = place(row.right, columns.split + kTablePadding + 1, columns.right, y + kTablePadding);
-        y += std::max({left, rightHeight, line}) + 2 * kTablePadding;
-        layout.rules.push_back(Rule({0, y + 0.5}, {right, y + 0.5}));
+    if (!m_table.rows.empty()) {
+        const GridColumns columns = ColumnsAt(width);
+        const double right = width - 0.5;
+        const double top = y;
+        const auto rule = [&](Xy from, Xy to) {
+            if (drawn)
+                layout.drawing.items.emplace_back(Polyline{{from, to}, {Role::Faint, 1.0}});
+        };
+        const auto place = [&](const std::vector<TableLine>& cell, double x, double textWidth, double from) {
+            double at = from;
+            for (const TableLine& text : cell)
+                for (const std::string& piece : LinesOf(text.text, textWidth)) {
+                    if (drawn)
+                        layout.drawing.items.emplace_back(Text{{x, at}, Anchor::TopLeft, m_textSize, piece, RoleOf(text.tone)});
+                    at += line;
+                }
+            return at - from;
+        };
+        rule({0, y + 0.5}, {right, y + 0.5});
         y += 1;
+        for (const TableRow& row : m_table.rows) {
+            const double left = place(row.left, kTablePadding + 1, columns.left, y + kTablePadding);
+            const double rightHeight = place(row.right, columns.split + kTablePadding + 1, columns.right, y + kTablePadding);
+            y += std::max({left, rightHeight, line}) + 2 * kTablePadding;
+            rule({0, y + 0.5}, {right, y + 0.5});
+            y += 1;
+        }
+        for (const double x : {0.5, columns.split + 0.5, right})
+            rule({x, top}, {x, y});
     }
-    for (const double x : {0.5, columns.split + 0.5, right})
-        layout.rules.push_back(Rule({x, top}, {x, y}));
-    layout.height = y;
+    layout.height = layout.drawing.height = y;
+    layout.drawing.width = width;
     return layout;
 }
 

@@ -11,14 +11,15 @@
 //            where the width is less than it, above a ruled table whose left column takes
 //            kGridLeftShare of the width; texts wrap at their spaces, a row is as high as its
 //            taller cell.
-// Least width: the narrowest at which no text is cut, that is no word is wider than its place:
-// Numbers its widest word; Grid its heading's widest word and each column's widest word at that
-// column's share, and never less than kGridLeast.
+// Least width: the narrowest a window should give the table: Numbers its longest text (no label
+// wraps); Grid its heading on one line and each column's widest word at that column's share, and
+// never less than kGridLeast. A pane that cannot give that much still cuts nothing: the texts
+// wrap, down to their widest words.
 //
 // Invariants: a layout is a function of the table, the width and the measure alone (the caches
 // only make it cheap, and what was asked before never changes it); at a width no less than the
-// least width every line lies inside the table and no line is wider than its place. Coordinates
-// are logical units from the table's top left corner, as section/Drawing.h has them.
+// widest word's every line lies inside the table and no line is wider than its place.
+// Coordinates are logical units from the table's top left corner, as section/Drawing.h has them.
 #include "section/Drawing.h"
 #include "section/Tables.h"
 
@@ -37,14 +38,14 @@ inline constexpr double kGridLeftShare = 0.6;   // of a grid's width
 inline constexpr double kGridLeast = 160.0;     // a grid is never laid out narrower
 inline constexpr double kGridPreferred = 400.0; // a grid's width where nothing else decides it
 
-// A table at one width: its texts, one Text a line (a value's anchored at its right end), and a
-// grid's rules (pens one unit wide, on the middle of a pixel's row or column).
+// A table at one width, as a drawing a window paints as it paints the picture: its texts, one
+// Text a line (a value's anchored at its right end), and a grid's rules (pens one unit wide, on
+// the middle of a pixel's row or column). No ground: the table is drawn on the pane's.
 struct TableLayout {
     double width = 0.0;
     double height = 0.0;
     bool stacked = false;  // Numbers: the values under their labels
-    std::vector<Text> texts;
-    std::vector<Polyline> rules;
+    Drawing drawing;
     bool operator==(const TableLayout&) const = default;
 };
 
@@ -68,7 +69,9 @@ public:
     double PreferredWidth() const;
     // The layout at `width` (never below 1).
     const TableLayout& At(double width) const;
-    double HeightAt(double width) const { return At(width).height; }
+    // Its height alone, which a window's layout asks about at many widths: the same layout
+    // without its drawing, and cheaper.
+    double HeightAt(double width) const;
 
 private:
     // A text's measures: its width on one line, its widest word, and its lines at each text
@@ -84,8 +87,10 @@ private:
     const std::vector<std::string>& LinesOf(const std::string& text, double width) const;
     double LineHeight() const;
     void Forget();
-    TableLayout Numbers(double width) const;
-    TableLayout Grid(double width) const;
+    // The layout at `width`; with `drawn` false its measures only, no drawing.
+    TableLayout Numbers(double width, bool drawn) const;
+    TableLayout Grid(double width, bool drawn) const;
+    TableLayout LayOut(double width, bool drawn) const { return m_form == TableForm::Numbers ? Numbers(width, drawn) : Grid(width, drawn); }
 
     TableForm m_form;
     MeasureText m_measure;
@@ -94,7 +99,8 @@ private:
     mutable double m_line = -1.0;      // the line height; -1 until measured
     mutable double m_least = -1.0;     // -1 until measured
     mutable double m_natural = -1.0;   // Numbers: the unstacked width; -1 until measured
-    mutable std::vector<TableLayout> m_layouts;  // the widths asked about, newest last
+    mutable std::vector<TableLayout> m_layouts;  // the widths drawn, newest last
+    mutable std::vector<std::pair<double, double>> m_heights;  // width -> height, newest last
     mutable std::unordered_map<std::string, Measured> m_measured;
 };
 

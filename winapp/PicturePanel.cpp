@@ -6,6 +6,7 @@
 #include "section/SectionChecks.h"
 #include "section/SectionDrawing.h"
 #include "winapp/BufferedPaint.h"
+#include "winapp/DetailsPane.h"
 #include "winapp/Dpi.h"
 #include "winapp/LargerPicture.h"
 #include "winapp/PictureWindows.h"
@@ -20,25 +21,11 @@ namespace winapp {
 namespace {
 
 // The panel's parts, as shares of its height: the picture on top, the elevation under it, the
-// note and the tables in the rest.
+// note and the tables (which scroll) in the rest.
 constexpr double kPictureShare = 0.4;
 constexpr double kElevationShare = 0.18;
 constexpr double kTextSize = kPictureTextSize;
-constexpr double kMargin = 8.0;        // logical pixels round the tables
-constexpr double kLeftCellShare = 0.4;
-
-section::Role RoleOf(section::Tone tone)
-{
-    switch (tone) {
-    case section::Tone::Note:
-        return section::Role::Muted;
-    case section::Tone::Breach:
-        return section::Role::Breach;
-    case section::Tone::Plain:
-        break;
-    }
-    return section::Role::Ink;
-}
+constexpr double kMargin = 8.0;  // logical pixels round the note
 
 int Pixels(double logical, double scale) { return static_cast<int>(std::lround(logical * scale)); }
 
@@ -55,6 +42,7 @@ PicturePanel::PicturePanel(HWND parent, CTendraView& view, SectionPicture::CellC
     m_picture = std::make_unique<SectionPicture>(m_window, m_fonts, m_onCell);
     m_note = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 10, 10, m_window,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kUnreadBoxesId)), instance, nullptr);
+    m_details = std::make_unique<DetailsPane>(m_window, m_fonts, kTextSize);
     Arrange();
     Refresh();
 }
@@ -64,6 +52,7 @@ PicturePanel::~PicturePanel()
     m_larger.reset();
     if (m_window)
         ::DestroyWindow(m_window);
+    m_details.reset();
     m_picture.reset();
     if (m_noteFont)
         ::DeleteObject(m_noteFont);
@@ -91,8 +80,7 @@ void PicturePanel::Show(section::SectionInput input)
 {
     m_picture->SetSection(std::move(input));
     m_elevation = section::BuildElevation(Input());
-    m_summaryTable = section::SummaryTable(m_picture->Summary());
-    m_checksTable = section::ChecksTable(section::RunChecks(Input(), m_checkSettings));
+    m_details->SetTables(section::SummaryTable(m_picture->Summary()), section::ChecksTable(section::RunChecks(Input(), m_checkSettings)));
     if (m_window)
         ::InvalidateRect(m_window, nullptr, FALSE);
 }
@@ -134,7 +122,7 @@ void PicturePanel::Arrange()
     m_elevationHeight = height * kElevationShare;
     if (m_picture)
         ::MoveWindow(m_picture->Window(), 0, 0, client.right, Pixels(m_pictureHeight, scale), TRUE);
-    m_tablesTop = m_pictureHeight + m_elevationHeight + kMargin;
+    double tablesTop = m_pictureHeight + m_elevationHeight;
 
     // The note in the tables' face and size, as many lines as its width needs.
     if (m_note && m_noteFontDpi != dpi) {
@@ -155,60 +143,25 @@ void PicturePanel::Arrange()
             ::SelectObject(dc, before);
             ::ReleaseDC(m_note, dc);
         }
-        ::MoveWindow(m_note, Pixels(kMargin, scale), Pixels(m_tablesTop, scale), noteWidth, extent.bottom, TRUE);
-        m_tablesTop += extent.bottom / scale + kMargin / 2;
+        ::MoveWindow(m_note, Pixels(kMargin, scale), Pixels(tablesTop + kMargin, scale), noteWidth, extent.bottom, TRUE);
+        tablesTop += kMargin + extent.bottom / scale;
+    }
+    if (m_details) {
+        const int top = Pixels(tablesTop, scale);
+        ::MoveWindow(m_details->Window(), 0, top, client.right, std::max(0, static_cast<int>(client.bottom) - top), TRUE);
     }
     ::InvalidateRect(m_window, nullptr, FALSE);
 }
 
-double PicturePanel::PaintTable(Gdiplus::Graphics& graphics, const section::Table& table, double left, double top,
-                                double width)
-{
-    const section::MeasureText measure = m_fonts.Measure();
-    const double line = measure("Xg", kTextSize).height;
-    double y = top;
-    if (!table.title.empty()) {
-        PaintText(graphics, m_fonts, table.title, left, y, kTextSize, section::Role::Ink);
-        if (!table.note.empty())
-            PaintText(graphics, m_fonts, table.note, left + measure(table.title + "  ", kTextSize).width, y, kTextSize,
-                      section::Role::Muted);
-        y += line * 1.3;
-    }
-    const double leftWidth = width * kLeftCellShare;
-    const double rightLeft = left + leftWidth + kMargin;
-    const double rightWidth = width - leftWidth - kMargin;
-    for (const section::TableRow& row : table.rows) {
-        double leftY = y;
-        double rightY = y;
-        for (const section::TableLine& cell : row.left)
-            for (const std::string& text : section::WrapText(cell.text, leftWidth, kTextSize, measure)) {
-                PaintText(graphics, m_fonts, text, left, leftY, kTextSize, RoleOf(cell.tone));
-                leftY += line;
-            }
-        for (const section::TableLine& cell : row.right)
-            for (const std::string& text : section::WrapText(cell.text, rightWidth, kTextSize, measure)) {
-                PaintText(graphics, m_fonts, text, rightLeft, rightY, kTextSize, RoleOf(cell.tone));
-                rightY += line;
-            }
-        y = std::max(leftY, rightY) + line * 0.25;
-    }
-    return y;
-}
-
 void PicturePanel::Paint(Gdiplus::Graphics& graphics, double width)
 {
-    // The picture and the note are windows of their own over the panel.
+    // The picture, the note and the tables are windows of their own over the panel.
     const section::MeasureText measure = m_fonts.Measure();
     const Gdiplus::GraphicsState logical = graphics.Save();
     graphics.TranslateTransform(0, static_cast<Gdiplus::REAL>(m_pictureHeight));
     PaintDrawing(graphics, m_fonts,
                  section::DrawElevation(m_elevation, Input().usUnits, section::Canvas{width, m_elevationHeight, kTextSize, measure}));
     graphics.Restore(logical);
-
-    // The summary and the checks side by side under the elevation and the note.
-    const double column = (width - 3 * kMargin) / 2;
-    PaintTable(graphics, m_summaryTable, kMargin, m_tablesTop, column);
-    PaintTable(graphics, m_checksTable, 2 * kMargin + column, m_tablesTop, column);
 }
 
 LRESULT PicturePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

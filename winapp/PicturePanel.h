@@ -1,8 +1,8 @@
 #pragma once
 // The panel beside or below the form: the section picture (a window of its own, winapp/
 // SectionPicture.h), the elevation under it, the note naming the boxes that do not read, and the
-// summary and checks tables, laid out by the core from what the form shows at this moment and
-// drawn with GDI+. It follows every edit through the view's change notice, and feeds the larger
+// checks and summary tables (winapp/DetailsPane.h, scrolling under them), laid out by the core
+// from what the form shows at this moment and drawn with GDI+. It follows every edit through the view's change notice, and feeds the larger
 // picture's window (View > Larger Section Picture) once that is open.
 #include "form/ShownLayout.h"
 #include "section/CheckSettings.h"
@@ -24,6 +24,7 @@ class CTendraView;
 
 namespace winapp {
 
+class DetailsPane;
 class LargerPicture;
 
 class PicturePanel {
@@ -56,18 +57,17 @@ private:
     // Shows `input` in the panel's picture and everything worked out from it.
     void Show(section::SectionInput input);
     void SetNote(const std::string& note);
-    // The picture, the elevation and the note in their places at the panel's size.
+    // The picture, the elevation, the note and the tables in their places at the panel's size.
     void Arrange();
-    // The elevation and the tables, in logical units across `width`.
+    // The elevation, in logical units across `width`.
     void Paint(Gdiplus::Graphics& graphics, double width);
-    // Draws `table` from `top` down in a column `width` wide; where it ends.
-    double PaintTable(Gdiplus::Graphics& graphics, const section::Table& table, double left, double top, double width);
 
     CTendraView& m_view;
     SectionPicture::CellClick m_onCell;
     HWND m_window = nullptr;
     DrawingFonts m_fonts;  // before the pictures, which draw with them
     std::unique_ptr<SectionPicture> m_picture;
+    std::unique_ptr<DetailsPane> m_details;
     std::unique_ptr<LargerPicture> m_larger;  // once opened
     HWND m_note = nullptr;                    // a static text, hidden while every box reads
     std::wstring m_noteText;                  // what it says
@@ -78,12 +78,9 @@ private:
     section::OutlineCache m_outlines;  // the document's outline with its profile, made once
     section::Elevation m_elevation;
     section::CheckSettings m_checkSettings;
-    section::Table m_summaryTable;
-    section::Table m_checksTable;
     // Where the parts go, in logical pixels, from Arrange.
     double m_pictureHeight = 0.0;
     double m_elevationHeight = 0.0;
-    double m_tablesTop = 0.0;
 };
 
 } // namespace winapp

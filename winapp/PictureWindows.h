@@ -10,6 +10,7 @@ namespace winapp {
 inline constexpr int kPicturePanelId = 2001;    // in the main window
 inline constexpr int kSectionPictureId = 2002;  // in the panel, and in the larger picture's window
 inline constexpr int kUnreadBoxesId = 2003;     // in the panel: the note naming boxes that do not read
+inline constexpr int kDetailsPaneId = 2004;     // in the panel: the checks and the summary, scrolled
 
 // The larger picture's own window (View > Larger Section Picture), a top-level window.
 inline constexpr const wchar_t* kLargerPictureClass = L"TendraLargerPicture";

@@ -37,10 +37,13 @@ TableLayouts LayoutsOf(TableForm form, const section::Table& table)
 std::vector<std::string> Placed(const section::TableLayout& layout)
 {
     std::vector<std::string> placed;
-    for (const section::Text& text : layout.texts) {
+    for (const section::Primitive& item : layout.drawing.items) {
+        const auto* text = std::get_if<section::Text>(&item);
+        if (!text)
+            continue;
         const auto number = [](double v) { return std::to_string(static_cast<int>(v)) + (v != static_cast<int>(v) ? "+" : ""); };
-        placed.push_back(number(text.at.x) + "," + number(text.at.y) + (text.anchor == Anchor::TopRight ? " <" : " ")
-                         + (text.role == Role::Muted ? "~" : text.role == Role::Breach ? "!" : "") + text.text);
+        placed.push_back(number(text->at.x) + "," + number(text->at.y) + (text->anchor == Anchor::TopRight ? " <" : " ")
+                         + (text->role == Role::Muted ? "~" : text->role == Role::Breach ? "!" : "") + text->text);
     }
     return placed;
 }
@@ -66,10 +69,10 @@ section::Table Checks()
 TEST(TableLayout, NumbersStandSideBySideThenStackTheirValuesThenWrapTheirLabels)
 {
     const TableLayouts summary = LayoutsOf(TableForm::Numbers, Summary());
-    // The widest label (174), a space, the widest value (42) and the insets; the least width is
-    // the widest word ("centroid") and the insets.
+    // The widest label (174), a space, the widest value (42) and the insets; at its least the
+    // widest label still has a line of its own.
     EXPECT_EQ(summary.PreferredWidth(), 226);
-    EXPECT_EQ(summary.LeastWidth(), 52);
+    EXPECT_EQ(summary.LeastWidth(), 178);
     struct Case {
         double width;
         bool stacked;
@@ -79,6 +82,7 @@ TEST(TableLayout, NumbersStandSideBySideThenStackTheirValuesThenWrapTheirLabels)
     const Case cases[] = {
         {300, false, 29, {"2,2 Strands:", "224,2 <34", "2,16 Strand centroid above bottom:", "224,16 <5.76 in"}},
         {200, true, 57, {"2,2 Strands:", "198,16 <34", "2,30 Strand centroid above bottom:", "198,44 <5.76 in"}},
+        // Narrower than its least, a label wraps rather than be cut.
         {100, true, 71, {"2,2 Strands:", "98,16 <34", "2,30 Strand centroid", "2,44 above bottom:", "98,58 <5.76 in"}},
     };
     for (const Case& c : cases) {
@@ -127,14 +131,17 @@ TEST(TableLayout, NoTextLeavesItsPlaceAtAnyWidthFromTheLeastUp)
             SCOPED_TRACE(std::to_string(static_cast<int>(form)) + " at " + std::to_string(width));
             const section::TableLayout& layout = layouts.At(width);
             const double split = std::floor(width * section::kGridLeftShare);
-            for (const section::Text& text : layout.texts) {
-                const section::Box box = section::TextBox(text.at, text.anchor, Measure(text.text, text.size));
-                EXPECT_GE(box.left, 0) << text.text;
-                EXPECT_LE(box.Right(), width) << text.text;
-                EXPECT_LE(box.Bottom(), layout.height) << text.text;
+            for (const section::Primitive& item : layout.drawing.items) {
+                const auto* text = std::get_if<section::Text>(&item);
+                if (!text)
+                    continue;
+                const section::Box box = section::TextBox(text->at, text->anchor, Measure(text->text, text->size));
+                EXPECT_GE(box.left, 0) << text->text;
+                EXPECT_LE(box.Right(), width) << text->text;
+                EXPECT_LE(box.Bottom(), layout.height) << text->text;
                 // A grid's cell text stays inside its column, clear of the rules.
                 if (form == TableForm::Grid && box.top > 14) {
-                    EXPECT_TRUE(box.Right() < split || box.left > split) << text.text;
+                    EXPECT_TRUE(box.Right() < split || box.left > split) << text->text;
                 }
             }
         }
