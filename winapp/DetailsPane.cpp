@@ -149,6 +149,8 @@ LRESULT DetailsPane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         ScrollTo(m_scroll - GET_WHEEL_DELTA_WPARAM(wParam) * kWheelLines * line / WHEEL_DELTA);
         return 0;
     }
+    case kAskDetailsScroll:
+        return m_scroll;
     default:
         return ::DefWindowProcW(m_window, message, wParam, lParam);
     }

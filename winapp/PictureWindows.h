@@ -23,4 +23,7 @@ inline constexpr UINT kAskPicturePoint = WM_APP + 0x41;
 // Returns the number of strands drawn.
 inline constexpr UINT kAskPictureStrands = WM_APP + 0x42;
 
+// Sent to the details pane. Returns how far it is scrolled down, in pixels.
+inline constexpr UINT kAskDetailsScroll = WM_APP + 0x43;
+
 } // namespace winapp

@@ -191,6 +191,28 @@ TEST(DrivenPicture, ABoxThatDoesNotReadIsNamedInTheNoteUntilItReadsAgain)
     EXPECT_FALSE(::IsWindowVisible(note));
 }
 
+TEST(DrivenPicture, TheChecksAndTheSummaryScrollUnderThePictures)
+{
+    START_ON(kTypeIV, run);
+    const HWND pane = ::GetDlgItem(::GetDlgItem(window.Frame(), winapp::kPicturePanelId), winapp::kDetailsPaneId);
+    ASSERT_TRUE(pane);
+    const auto scrolled = [&] { return static_cast<long>(window.SendTo(pane, winapp::kAskDetailsScroll)); };
+    EXPECT_EQ(scrolled(), 0);
+    // The checks of a layout with debonded strands are taller than the pane.
+    window.Type(ids::GridCellId(1, 0), "3");
+    window.SendTo(pane, WM_VSCROLL, SB_BOTTOM);
+    const long bottom = scrolled();
+    EXPECT_GT(bottom, 0);
+    window.SendTo(pane, WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(scrolled(), bottom);  // no further than the end
+    window.SendTo(pane, WM_VSCROLL, SB_TOP);
+    EXPECT_EQ(scrolled(), 0);
+    POINT screen{10, 10};
+    ::ClientToScreen(pane, &screen);
+    window.SendTo(pane, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(-WHEEL_DELTA))), MAKELPARAM(screen.x, screen.y));
+    EXPECT_GT(scrolled(), 0);
+}
+
 // The larger picture zoomed in on a finished layout, photographed for the README when
 // TENDRA_PICTURE_SHOT names a bitmap file (scripts/test-windows-window makes a PNG of it).
 TEST(DrivenPicture, ZoomedInPhotograph)
