@@ -1,5 +1,6 @@
 #include "app/PicturePanel.h"
 
+#include "app/DetailsLayout.h"
 #include "app/ElevationView.h"
 #include "app/QtChild.h"
 #include "app/SectionPicture.h"
@@ -41,22 +42,16 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent)
     // They wrap to the width and scroll down; sideways the area is as wide as they need.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* details = QtChild<QWidget>(scroll);
-    auto* detailsLayout = QtChild<QVBoxLayout>(details);
-    detailsLayout->setContentsMargins(0, 0, 0, 0);
-    scroll->setWidget(details);
-    layout->addWidget(scroll, 2);
-
     m_unread = QtChild<QLabel>(details);
     m_unread->setObjectName(QStringLiteral("UnreadBoxes"));
     m_unread->setWordWrap(true);
     m_unread->hide();
-    detailsLayout->addWidget(m_unread);
-
     // The checks come first, breaches at their top, so a laptop shows what failed unscrolled.
     m_checks = QtChild<TextTable>(TextTable::Form::Grid, details);
-    detailsLayout->addWidget(m_checks, 1);
     m_summary = QtChild<TextTable>(TextTable::Form::Numbers, details);
-    detailsLayout->addWidget(m_summary, 0, Qt::AlignLeft);
+    QtChild<DetailsLayout>(details, m_unread, m_checks, m_summary);
+    scroll->setWidget(details);
+    layout->addWidget(scroll, 2);
     FitDetails();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The panel beside the form: the section picture and the elevation on two tabs, the summary
-// numbers under them (or beside them when the panel is wide and low) and the advisory checks as
-// a table. Refresh reads the form's working copy. The panel is never narrower than its texts
+// The panel beside the form: the section picture and the elevation on two tabs, the details
+// under them (or beside them when the panel is wide and low): the advisory checks and the summary
+// numbers where the core puts them (app/DetailsLayout). Refresh reads the form's working copy. The panel is never narrower than its texts
 // need: no word of the numbers or the checks is cut, they wrap or scroll down instead.
 #include "app/TextTable.h"
 #include "form/ShownLayout.h"

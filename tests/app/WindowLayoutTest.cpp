@@ -16,6 +16,7 @@
 #include "app/TextTable.h"
 #include "resources/ControlIds.h"
 #include "section/ElevationDrawing.h"
+#include "section/TableLayout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -59,6 +61,21 @@ void ExpectPanelTextsFit(PicturePanel& panel)
 {
     for (const TextTable* table : {panel.Summary(), panel.Checks()})
         EXPECT_GE(table->width(), table->minimumSizeHint().width()) << table->text().left(40).toStdString();
+    // The tables where the core puts them across the details' width.
+    const QWidget& details = *panel.Checks()->parentWidget();
+    const int gap = details.style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, &details);
+    const section::DetailsPlace place =
+        section::PlaceDetails(panel.Checks()->Layouts(), panel.Summary()->Layouts(), details.width(), gap);
+    const QRect checks = panel.Checks()->geometry();
+    const QRect summary = panel.Summary()->geometry();
+    EXPECT_EQ(checks.width(), static_cast<int>(place.checks.width));
+    EXPECT_EQ(summary.width(), static_cast<int>(place.summary.width));
+    if (place.sideBySide) {
+        EXPECT_GT(summary.left(), checks.right());
+        EXPECT_EQ(summary.top(), checks.top());
+    } else {
+        EXPECT_GT(summary.top(), checks.bottom());
+    }
     const QTabBar* tabs = panel.Tabs()->tabBar();
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i))) << i;
@@ -125,8 +142,18 @@ TEST(WindowLayout, FitsEveryScreenAndScaleWithNoTextCutAndNothingOverTheForm)
             if (screen.width >= 1920 && scale <= 1.25) {
                 EXPECT_EQ(frame.Splitter()->orientation(), Qt::Horizontal);
             }
+
         }
     }
+    // The panel drawn wide on a large screen holds the checks and the summary side by side.
+    frame.FitToScreen(QRect(0, 0, 2560, 1440));
+    frame.Splitter()->setSizes({1, frame.Splitter()->width()});
+    panel.SetWide(false);
+    QApplication::processEvents();
+    ExpectPanelTextsFit(panel);
+    EXPECT_EQ(panel.Summary()->geometry().top(), panel.Checks()->geometry().top());
+    EXPECT_GT(panel.Summary()->geometry().left(), panel.Checks()->geometry().right());
+
     // A larger window gives the picture the room; the form keeps its own.
     frame.FitToScreen(QRect(0, 0, 1920, 1080));
     QApplication::processEvents();
