@@ -38,6 +38,7 @@ class ConsoleBuffer : public std::streambuf {
 public:
     explicit ConsoleBuffer(HANDLE console) : m_console(console) {}
     ~ConsoleBuffer() override { Drain(); }
+    HANDLE Console() const { return m_console; }
 
 protected:
     int_type overflow(int_type c) override
@@ -79,6 +80,22 @@ private:
     std::string m_pending;
 };
 
+// One standard stream: written through a ConsoleBuffer when it is a console, else the C stream's
+// bytes as they are (shell/StandardStreams).
+class ConsoleStream {
+public:
+    ConsoleStream(std::FILE* file, std::ostream& (*redirected)())
+        : m_buffer(ConsoleOf(file)), m_console(&m_buffer), m_redirected(redirected)
+    {
+    }
+    std::ostream& Stream() { return m_buffer.Console() ? m_console : m_redirected(); }
+
+private:
+    ConsoleBuffer m_buffer;
+    std::ostream m_console;
+    std::ostream& (*m_redirected)();
+};
+
 } // namespace
 
 void AttachToParentConsole()
@@ -96,22 +113,14 @@ void AttachToParentConsole()
 
 std::ostream& ConsoleOutput()
 {
-    static const HANDLE console = ConsoleOf(stdout);
-    if (!console)
-        return shell::StandardOutput();
-    static ConsoleBuffer buffer(console);
-    static std::ostream stream(&buffer);
-    return stream;
+    static ConsoleStream out(stdout, shell::StandardOutput);
+    return out.Stream();
 }
 
 std::ostream& ConsoleError()
 {
-    static const HANDLE console = ConsoleOf(stderr);
-    if (!console)
-        return shell::StandardError();
-    static ConsoleBuffer buffer(console);
-    static std::ostream stream(&buffer);
-    return stream;
+    static ConsoleStream err(stderr, shell::StandardError);
+    return err.Stream();
 }
 
 } // namespace winapp
