@@ -58,9 +58,11 @@ Section "Uninstall"
   ; What was installed, file by file: a layout or result file the engineer left in the folder
   ; is theirs, and keeps the folder.
   !insertmacro UninstallFiles
-  Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   DeleteRegKey HKCU "Software\${ORGANIZATION}\${PRODUCT}"
   DeleteRegKey /ifempty HKCU "Software\${ORGANIZATION}"
+  ; The folder last: the uninstaller runs on from a copy of itself after the command returns, and
+  ; the folder's going is how a script that started it knows it has finished.
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
 SectionEnd

@@ -17,6 +17,9 @@ using namespace std::chrono_literals;
 constexpr auto kPatience = 20s;
 // How long a sent message may take before it counts as having opened a modal box.
 constexpr UINT kSendMilliseconds = 1500;
+// How long a question (a text, a state) may wait behind the program's earlier work: it never opens
+// a box, and a box's own loop answers it, so only a program that stopped answering runs it out.
+constexpr UINT kAskMilliseconds = 20000;
 
 std::string Narrow(const std::wstring& wide)
 {
@@ -51,7 +54,7 @@ std::string WindowText(HWND window)
 {
     wchar_t text[4096] = {};
     DWORD_PTR result = 0;
-    ::SendMessageTimeoutW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, kSendMilliseconds,
+    ::SendMessageTimeoutW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, kAskMilliseconds,
                           &result);
     return Narrow(text);
 }
@@ -178,7 +181,7 @@ void DrivenWindow::Click(int id)
 LRESULT DrivenWindow::SendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
 {
     DWORD_PTR result = 0;
-    if (!::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kSendMilliseconds, &result))
+    if (!::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAskMilliseconds, &result))
         return 0;
     return static_cast<LRESULT>(result);
 }

@@ -61,6 +61,8 @@ public:
     // The window with the program's keyboard focus.
     HWND Focused() const;
     // A message sent to one of the program's windows, and its answer (0 when none came in time).
+    // It waits for the answer as long as the program keeps answering: not for a message that
+    // opens a box.
     LRESULT SendTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
 private:
