@@ -1,6 +1,6 @@
 // File > Export Section Picture... in the Windows window, driven through its save dialog: every
 // type the dialog lists is written and said, the PDF by the core's writer; and the Save As,
-// Export and Open dialogs on a folder and a file name beyond ASCII.
+// Export and Open dialogs on a folder and a file name beyond ASCII, with the messages naming them.
 #include "resources/ControlIds.h"
 #include "tests/winapp/DrivenWindow.h"
 
