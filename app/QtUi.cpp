@@ -17,7 +17,7 @@ QWidget* QtUi::Parent() const
 
 void QtUi::ShowMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Warning, FromLatin1(shell::AppTitle()), ControlText(text),
+    QMessageBox box(QMessageBox::Warning, FromLatin1(shell::AppTitle()), MessageText(text),
                     QMessageBox::Ok, Parent());
     box.setWindowModality(Qt::ApplicationModal);
     RunDialog(box);
@@ -63,7 +63,7 @@ std::optional<std::string> QtUi::AskOpenPath()
 
 fw::SaveChangesAnswer QtUi::AskSaveChanges(const std::string& title)
 {
-    QMessageBox box(QMessageBox::Question, FromLatin1(shell::AppTitle()), FromLatin1(shell::SaveChangesQuestion(title)),
+    QMessageBox box(QMessageBox::Question, FromLatin1(shell::AppTitle()), MessageText(shell::SaveChangesQuestion(title)),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Parent());
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -80,7 +80,7 @@ fw::SaveChangesAnswer QtUi::AskSaveChanges(const std::string& title)
 
 bool QtUi::AskYesNo(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, FromLatin1(shell::AppTitle()), ControlText(text),
+    QMessageBox box(QMessageBox::Question, FromLatin1(shell::AppTitle()), MessageText(text),
                     QMessageBox::Yes | QMessageBox::No, Parent());
     // Enter and Escape both keep things as they are: the change needs a deliberate Yes.
     box.setDefaultButton(QMessageBox::No);

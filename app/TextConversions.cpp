@@ -14,6 +14,8 @@ std::string ToLatin1(const QString& text)
 
 QString ControlText(std::string_view text) { return FromLatin1(shell::WithLineFeeds(std::string(text))); }
 
+QString MessageText(std::string_view utf8) { return FromUtf8Path(shell::WithLineFeeds(std::string(utf8))); }
+
 QString FromUtf8Path(std::string_view path)
 {
     return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));

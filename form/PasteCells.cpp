@@ -1,5 +1,6 @@
 #include "form/PasteCells.h"
 
+#include "framework/Latin1Text.h"
 #include "resources/ControlIds.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ std::string PasteReport(const std::vector<PasteNote>& notes)
             report += "\n\n" + reason;
             for (const PasteNote& note : notes)
                 if (note.refused == refused && note.reason == reason)
-                    report += "\n    " + CellName(note.row, note.column) + ": \"" + note.code + "\"";
+                    report += "\n    " + CellName(note.row, note.column) + ": \"" + fw::Utf8FromLatin1(note.code) + "\"";
         }
     }
     return report;

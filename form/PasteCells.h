@@ -45,8 +45,9 @@ PasteResult PasteCellCodes(Layout& layout, double centreLine, std::vector<CellEd
 // Clears every cell of `range` the engineer could type into; cells that take no code are skipped.
 PasteResult ClearCellRange(Layout& layout, double centreLine, const CellRange& range, const CellTakesCode& takesCode);
 
-// The one message of a paste: refused cells grouped by reason, then cells taken with a warning;
-// empty when there is nothing to say.
+// The one message of a paste: refused cells grouped by reason, then cells taken with a warning,
+// each with its code (Latin-1, quoted in UTF-8 as every message is); empty when there is nothing
+// to say.
 std::string PasteReport(const std::vector<PasteNote>& notes);
 
 inline constexpr const char* kNoCodeHereReason = "This cell does not take a code.";

@@ -2,6 +2,11 @@
 // Everything the program shows to the engineer or asks of the engineer goes through Ui. The Qt
 // shell implements it with real dialogs, the tests with a recording fake, and the batch run prints
 // messages to standard error. The core never opens a window itself.
+//
+// Every text given to Ui is UTF-8, as paths and the system's error texts are: a window converts
+// it at its edge, the batch run prints its bytes. The form's texts (boxes, cells, tables, checks)
+// are Latin-1, one byte a character: where one of them is quoted in a message it is converted
+// there (fw::Utf8FromLatin1), never the whole message.
 #include <optional>
 #include <string>
 

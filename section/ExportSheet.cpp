@@ -183,7 +183,7 @@ std::string ExportReport(const std::vector<ExportFile>& written)
 {
     std::string text = written.size() > 1 ? "The section picture was written to these files:" : "The section picture was written to:";
     for (const ExportFile& file : written)
-        text += "\n" + fw::Latin1FromUtf8(file.path);
+        text += "\n" + file.path;
     return text;
 }
 
@@ -202,7 +202,7 @@ bool WriteSvgSheet(const std::string& path, const SectionInput& input, const Che
 
 std::string ExportFailure(const std::string& path)
 {
-    return "Unable to write the section picture to " + fw::Latin1FromUtf8(path) + ".\nCheck the folder and its permissions.";
+    return "Unable to write the section picture to " + path + ".\nCheck the folder and its permissions.";
 }
 
 } // namespace section

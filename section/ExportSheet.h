@@ -45,8 +45,7 @@ std::vector<Drawing> LayOutSheet(const SectionInput& input, const CheckSettings&
                                  SheetPicture picture, double width, double pageHeight, double textSize,
                                  const MeasureText& measure);
 
-// What the engineer is told after an export: the files written, one a line (their UTF-8 paths
-// made Latin-1, the message boxes' character set).
+// What the engineer is told after an export: the files written, one a line.
 std::string ExportReport(const std::vector<ExportFile>& written);
 // ... and when a file could not be written.
 std::string ExportFailure(const std::string& path);

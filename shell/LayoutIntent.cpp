@@ -1,6 +1,7 @@
 #include "shell/LayoutIntent.h"
 
 #include "form/TendraView.h"
+#include "framework/Latin1Text.h"
 #include "resources/IntentBoxes.h"
 
 #include <charconv>
@@ -48,8 +49,10 @@ bool ApplyLayoutIntent(CTendraView& view, const LayoutIntent& intent)
     return true;
 }
 
-bool FillFromText(CTendraView& view, std::string_view text)
+bool FillFromText(CTendraView& view, std::string_view latin1)
 {
+    // The box's text is quoted in the message, which is UTF-8 (a count reads the same in both).
+    const std::string text = fw::Utf8FromLatin1(latin1);
     std::string error;
     const std::optional<form::FillCount> count = ParseFillCount(text, error);
     if (!count) {
@@ -59,10 +62,11 @@ bool FillFromText(CTendraView& view, std::string_view text)
     return view.FillByCount(*count);
 }
 
-bool OfferDebonding(CTendraView& view, std::string_view text, const section::CheckSettings& settings,
+bool OfferDebonding(CTendraView& view, std::string_view latin1, const section::CheckSettings& settings,
                     const DebondPreview& preview)
 {
     fw::Ui& ui = view.GetDocument().GetUi();
+    const std::string text = fw::Utf8FromLatin1(latin1);  // quoted in the message, as in FillFromText
     std::string error;
     const std::optional<section::DebondRequest> request = section::ParseDebondRequest(text, settings.edition, error);
     if (!request) {

@@ -1,6 +1,5 @@
 #include "shell/Screen.h"
 
-#include "framework/Latin1Text.h"
 #include "framework/Ui.h"
 #include "resources/ControlIds.h"
 #include "resources/StringTable.h"
@@ -193,7 +192,7 @@ std::string FrameTitle(const std::string& documentTitle) { return documentTitle 
 
 std::string SaveChangesQuestion(const std::string& documentTitle)
 {
-    return "Save changes to " + fw::Latin1FromUtf8(documentTitle) + "?";
+    return "Save changes to " + documentTitle + "?";
 }
 
 } // namespace shell

@@ -119,8 +119,8 @@ inline constexpr const char* kSettingsOrganization = "Velmora Vovuroraru";
 std::string AppTitle();
 // The main window's title: the document title, " - " and the application title.
 std::string FrameTitle(const std::string& documentTitle);
-// The question asked before a modified layout is closed or replaced, in Latin-1 as every message
-// box text is (the title, a UTF-8 file name or path, converted).
+// The question asked before a modified layout is closed or replaced (the title is a UTF-8 file
+// name or path, and so is the question, as every message).
 std::string SaveChangesQuestion(const std::string& documentTitle);
 
 } // namespace shell

@@ -24,15 +24,30 @@ std::string Latin1FromWide(std::wstring_view wide)
     return latin1;
 }
 
-std::wstring ControlText(std::string_view latin1)
+namespace {
+
+std::wstring WithCarriageReturns(std::wstring_view lineFeeds)
 {
     std::wstring text;
-    for (const wchar_t c : WideFromLatin1(shell::WithLineFeeds(std::string(latin1)))) {
+    text.reserve(lineFeeds.size());
+    for (const wchar_t c : lineFeeds) {
         if (c == L'\n')
             text += L'\r';
         text += c;
     }
     return text;
+}
+
+} // namespace
+
+std::wstring ControlText(std::string_view latin1)
+{
+    return WithCarriageReturns(WideFromLatin1(shell::WithLineFeeds(std::string(latin1))));
+}
+
+std::wstring MessageText(std::string_view utf8)
+{
+    return WithCarriageReturns(WideFromUtf8(shell::WithLineFeeds(std::string(utf8))));
 }
 
 } // namespace winapp

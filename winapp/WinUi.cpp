@@ -20,7 +20,7 @@ HWND WinUi::Owner() const { return m_owner && ::IsWindowVisible(m_owner) ? m_own
 int WinUi::Box(const std::string& text, UINT type) const
 {
     const std::wstring caption = WideFromLatin1(shell::AppTitle());
-    return ::MessageBoxW(Owner(), ControlText(text).c_str(), caption.c_str(), type | (Owner() ? MB_APPLMODAL : MB_TASKMODAL));
+    return ::MessageBoxW(Owner(), MessageText(text).c_str(), caption.c_str(), type | (Owner() ? MB_APPLMODAL : MB_TASKMODAL));
 }
 
 void WinUi::ShowMessage(const std::string& text) { Box(text, MB_OK | MB_ICONWARNING); }

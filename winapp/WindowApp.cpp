@@ -9,7 +9,6 @@
 #include "section/GridKeys.h"
 #include "shell/Screen.h"
 #include "shell/Session.h"
-#include "shell/StandardStreams.h"
 #include "winapp/CheckSettingsDialog.h"
 #include "winapp/Console.h"
 #include "winapp/DialogBuilder.h"
@@ -265,7 +264,7 @@ int RunWindow(const shell::CommandLine& line)
     const std::optional<std::string> folder = shell::ProgramFolderOf(line, error);
     if (!folder) {
         AttachToParentConsole();
-        shell::StandardError() << shell::UsageErrorLine(error) << '\n';
+        ConsoleError() << shell::UsageErrorLine(error) << '\n';
         return shell::kExitUsage;
     }
     WindowApp app;

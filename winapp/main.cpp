@@ -2,7 +2,6 @@
 // flashes up when Explorer or the worksheet starts it); help, version, usage errors and the batch
 // run print to the console it was started from, or to where its output was redirected.
 #include "shell/CommandLine.h"
-#include "shell/StandardStreams.h"
 #include "winapp/Console.h"
 #include "winapp/WindowApp.h"
 
@@ -11,7 +10,7 @@ int main(int argc, char* argv[])
     const shell::CommandLine line = shell::ParseCommandLine(shell::ArgumentsOf(argc, argv));
     if (line.action != shell::CommandLine::Action::Window) {
         winapp::AttachToParentConsole();
-        return shell::RunWithoutWindow(line, shell::StandardOutput(), shell::StandardError()).value_or(shell::kExitUsage);
+        return shell::RunWithoutWindow(line, winapp::ConsoleOutput, winapp::ConsoleError).value_or(shell::kExitUsage);
     }
     return winapp::RunWindow(line);
 }

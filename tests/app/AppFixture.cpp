@@ -41,7 +41,7 @@ int AppFixture::Answer(QDialog& dialog)
 {
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
         const bool windowVisible = m_app->MainFrame() && m_app->MainFrame()->isVisible();
-        boxes.push_back({ToLatin1(box->windowTitle()), ToLatin1(box->text()), box->icon(), static_cast<int>(box->standardButtons()),
+        boxes.push_back({ToLatin1(box->windowTitle()), ToUtf8Path(box->text()), box->icon(), static_cast<int>(box->standardButtons()),
                          box->windowModality() != Qt::NonModal, windowVisible});
         if (box->standardButtons() & QMessageBox::Yes) {
             const int answer = questionAnswers.empty() ? QMessageBox::No : questionAnswers.front();

@@ -20,7 +20,7 @@ class QMessageBox;
 
 struct ShownBox {
     std::string caption;
-    std::string text;
+    std::string text;  // UTF-8, as the program hands every message over
     int icon;     // QMessageBox::Icon
     int buttons;  // QMessageBox::StandardButtons
     bool modal;

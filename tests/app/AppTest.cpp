@@ -14,6 +14,7 @@
 #include "framework/ControlModel.h"
 #include "resources/ControlIds.h"
 #include "resources/FormDialog.h"
+#include "resources/IntentBoxes.h"
 #include "section/FormHints.h"
 #include "support/RunFiles.h"
 
@@ -514,6 +515,39 @@ TEST(Window, ClosingAfterAnAcceptedCodeAsksWhetherToSave)
     EXPECT_EQ(run->boxes.size(), 2u);
     EXPECT_FALSE(run->Frame().isVisible());
     EXPECT_FALSE(run->folder.Exists("input.inp"));
+}
+
+TEST(Window, AMessageShowsAPathBeyondAsciiAndATypedTextWhole)
+{
+    auto run = AppFixture::OnExample(kTypeIV);
+    ASSERT_TRUE(run->Start());
+    run->boxes.clear();
+    run->Type(kCell, "S");
+    // A folder that is not there yet: the failed save names it as it is.
+    const std::string folder = run->folder.File("Br\xc3\xbc" "cke \xce\xa9");
+    const std::string layout = folder + "/Tr\xc3\xa4ger \xce\xa9.inp";
+    run->filePaths.push_back(layout);
+    run->Command(ids::kFileSaveAs);
+    ASSERT_EQ(run->boxes.size(), 1u);
+    EXPECT_EQ(run->boxes[0].text.rfind("Unable to write " + layout + ": ", 0), 0u) << run->boxes[0].text;
+
+    // Saved there once it is; then the save question names the file whole.
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    run->filePaths.push_back(layout);
+    run->Command(ids::kFileSaveAs);
+    ASSERT_EQ(run->boxes.size(), 1u);
+    run->Type(ids::GridCellId(2, 0), "S");
+    run->questionAnswers.push_back(QMessageBox::Cancel);
+    run->Frame().close();
+    ASSERT_EQ(run->boxes.size(), 2u);
+    EXPECT_EQ(run->boxes[1].text, "Save changes to " + layout + "?");
+
+    // A count with a letter beyond ASCII (pasted: the test's key clicks are ASCII only): the
+    // message quotes the box as it reads.
+    run->Edit(res::kFillCountBox)->setText(QStringLiteral("St\u00fcck"));
+    run->Click(res::kFillButton);
+    ASSERT_EQ(run->boxes.size(), 3u);
+    EXPECT_NE(run->boxes[2].text.find("('St\xc3\xbc" "ck')"), std::string::npos) << run->boxes[2].text;
 }
 
 TEST(Window, ClosingAfterAnEditOfABoxAsks)

@@ -183,10 +183,11 @@ TEST(PasteCells, CopyGivesRowsTopToBottomAndPastesBackToTheSameLayout)
 TEST(PasteCells, RefusedCodesAreToldInOneMessageByReason)
 {
     FormFixture f(Beam(60, "e", 3.0));  // KSB slab: no draped strands, row 1 column 6 warns
-    f.view->PasteCells("D\tS\tD\tQQ\n\t\t\t\t\t\t3\n", 2, 0);
+    // The cells' texts are Latin-1 ("\xfc"); the message quotes them in UTF-8.
+    f.view->PasteCells("D\tS\tD\tQQ\t\xfc\n\t\t\t\t\t\t3\n", 2, 0);
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_EQ(f.ui.messages[0], "These codes were not pasted:\n\n" + kInvalidCode +
-                                    "\n    row 2, column 1: \"D\"\n    row 2, column 3: \"D\"\n\n"
+                                    "\n    row 2, column 1: \"D\"\n    row 2, column 3: \"D\"\n    row 2, column 5: \"\xc3\xbc\"\n\n"
                                     "A strand code is one character.\n    row 2, column 4: \"QQ\"\n\n"
                                     "These codes were pasted with a warning:\n\n"
                                     "Warning n: \nUsing debonded strands at this location is not allowed\n"

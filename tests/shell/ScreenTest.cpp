@@ -47,7 +47,7 @@ TEST(ScreenTexts, TitlesAndLineBreaks)
 {
     EXPECT_EQ(shell::FrameTitle("Untitled"), "Untitled - Tendra Pattern Generator");
     EXPECT_EQ(shell::SaveChangesQuestion("/work/girder.inp"), "Save changes to /work/girder.inp?");
-    EXPECT_EQ(shell::SaveChangesQuestion("/work/Br\xc3\xbc" "cke.inp"), "Save changes to /work/Br\xfc" "cke.inp?");  // UTF-8 to Latin-1
+    EXPECT_EQ(shell::SaveChangesQuestion("/work/Br\xc3\xbc" "cke \xce\xa9.inp"), "Save changes to /work/Br\xc3\xbc" "cke \xce\xa9.inp?");
     const std::string message = "one\r\ntwo\rthree\nfour\n";
     EXPECT_EQ(shell::OneLine(message), "one two three four ");
     EXPECT_EQ(shell::WithLineFeeds(message), "one\ntwo\nthree\nfour\n");

@@ -1,6 +1,8 @@
 // Start-up, Open, the recent files and the save question of one run, without a window.
 #include "shell/Session.h"
 
+#include "shell/LayoutIntent.h"
+
 #include "framework/Errors.h"
 #include "framework/Files.h"
 #include "resources/ControlIds.h"
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <string_view>
 
 namespace {
 
@@ -29,6 +32,29 @@ void WriteHandOver(const TempFolder& folder, int beamType)
 }
 
 const int kCell = ids::GridCellId(1, 0);
+
+// Whether `text` is well-formed UTF-8: no stray continuation byte, no cut or overlong sequence,
+// no surrogate, nothing beyond U+10FFFF.
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
+        const unsigned lead = byte(0);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        if (length == 0)
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((byte(k) & 0xC0u) != 0x80u)
+                return false;
+        const unsigned second = byte(1);
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+            (lead == 0xF4 && second > 0x8F))
+            return false;
+        i += length;
+    }
+    return true;
+}
 
 // A started session on a hand-over folder of `beamType`; the start's messages are cleared.
 struct StartedRun {
@@ -231,6 +257,23 @@ TEST(Session, SaveAsKeepsNoPathNameSoSaveAsksAgain)
     EXPECT_TRUE(run.session->OnCommand(ids::kFileSave));
     EXPECT_EQ(run.ui.saveDialogs, 2);
     EXPECT_TRUE(run.folder.Exists("second.inp"));
+}
+
+TEST(Session, MessagesAreUtf8NamingAFolderBeyondAsciiAndQuotingATypedLatin1Text)
+{
+    StartedRun run;
+    // A folder that is not there, so the save fails and says where; then a fill box's text as
+    // the form holds it (Latin-1) that is no count.
+    const std::string folder = run.folder.File("Br\xc3\xbc" "cke \xce\xa9");
+    run.SaveAs(folder + "/Tr\xc3\xa4ger \xce\xa9.inp");
+    EXPECT_FALSE(shell::FillFromText(run.session->View(), "St\xfc" "ck"));
+    ASSERT_EQ(run.ui.messages.size(), 2u);
+    EXPECT_EQ(run.ui.messages[0].rfind("Unable to write " + folder + "/Tr\xc3\xa4ger \xce\xa9.inp: ", 0), 0u)
+        << run.ui.messages[0];
+    EXPECT_NE(run.ui.messages[1].find("('St\xc3\xbc" "ck')"), std::string::npos) << run.ui.messages[1];
+    for (const std::string& message : run.ui.messages)
+        EXPECT_TRUE(IsUtf8(message)) << message;
+    EXPECT_FALSE(IsUtf8("St\xfc" "ck"));  // the check itself tells Latin-1 from UTF-8
 }
 
 TEST(Session, ClosingAsksAfterAnEditOfABoxOrAnAcceptedCellCode)

@@ -1,6 +1,6 @@
 // File > Export Section Picture... in the Windows window, driven through its save dialog: every
 // type the dialog lists is written and said, the PDF by the core's writer; and the Save As,
-// Export and Open dialogs on a folder and a file name beyond ASCII.
+// Export and Open dialogs on a folder and a file name beyond ASCII, with the messages naming them.
 #include "resources/ControlIds.h"
 #include "tests/winapp/DrivenWindow.h"
 
@@ -133,14 +133,14 @@ TEST(DrivenExport, AFolderAndANameBeyondAsciiAreSavedExportedAndOpenedThroughThe
     EXPECT_TRUE(std::filesystem::exists(layout));
     EXPECT_EQ(WideTextOf(window.Frame()), layout + L" - Tendra Pattern Generator");
 
-    // Export: the PDF where it was asked for; the message and the sheet's title name the path in
-    // Latin-1, the messages' and drawings' character set, "?" standing for what lies beyond it.
+    // Export: the PDF where it was asked for; the message names the path whole, the sheet's title
+    // in Latin-1, the drawings' character set, "?" standing for what lies beyond it.
     const std::wstring picture = folder + L"\\Tr\u00e4ger \u2013 \u03a9.pdf";
     ASSERT_TRUE(ChooseFile(window, ids::kFileExportPicture, "Export", picture));
     const auto told = window.WaitForBox();
     ASSERT_TRUE(told);
     const std::wstring shown = ShownText(*told);
-    EXPECT_NE(shown.find(L"\\Br\u00fccke ?\\Tr\u00e4ger ? ?.pdf"), std::wstring::npos) << told->text;
+    EXPECT_EQ(shown, L"The section picture was written to:\n" + picture) << told->text;
     ASSERT_TRUE(window.Answer(*told, IDOK));
     ASSERT_TRUE(std::filesystem::exists(picture));
     std::ifstream in(std::filesystem::path(picture), std::ios::binary);
@@ -153,11 +153,23 @@ TEST(DrivenExport, AFolderAndANameBeyondAsciiAreSavedExportedAndOpenedThroughThe
     ASSERT_TRUE(ChooseFile(window, ids::kFileOpen, "Open", layout));
     const auto question = window.WaitForBox();
     ASSERT_TRUE(question);
-    EXPECT_EQ(ShownText(*question), L"Save changes to " + driven::Wide(run->folder.Path()) + L"Br\u00fccke ?\\Tr\u00e4ger ?.inp?");
+    EXPECT_EQ(ShownText(*question), L"Save changes to " + layout + L"?");
     ASSERT_TRUE(window.Answer(*question, IDNO));
     EXPECT_FALSE(window.BoxShown());
     EXPECT_EQ(window.Text(ids::kStrandCount), "2");
     EXPECT_EQ(WideTextOf(window.Frame()), L"Tr\u00e4ger \u03a9.inp - Tendra Pattern Generator");
+
+    // Save onto the file made read-only: the system's reason, and the path whole.
+    ASSERT_TRUE(::SetFileAttributesW(layout.c_str(), FILE_ATTRIBUTE_READONLY));
+    window.Type(ids::GridCellId(2, 0), "S");
+    window.Command(ids::kFileSave);
+    const auto refused = window.WaitForBox();
+    ASSERT_TRUE(refused);
+    const std::wstring reason = ShownText(*refused);
+    EXPECT_EQ(reason.rfind(L"Unable to write " + layout + L": ", 0), 0u) << refused->text;
+    EXPECT_GT(reason.size(), (L"Unable to write " + layout + L": .").size()) << refused->text;
+    ASSERT_TRUE(window.Answer(*refused, IDOK));
+    ::SetFileAttributesW(layout.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 } // namespace
