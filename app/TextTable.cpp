@@ -24,10 +24,6 @@ namespace {
 // The table's own text size: the layout's texts are drawn in the widget's font.
 constexpr double kTextSize = 12.0;
 
-// Styles by section::Tone, and back.
-constexpr TextTable::Style kStyles[] = {TextTable::Style::Plain, TextTable::Style::Note, TextTable::Style::Warning};
-constexpr section::Tone kTones[] = {section::Tone::Plain, section::Tone::Note, section::Tone::Breach};
-
 QColor ColourOf(section::Role role, const QPalette& palette)
 {
     switch (role) {
@@ -39,11 +35,11 @@ QColor ColourOf(section::Role role, const QPalette& palette)
     return palette.color(QPalette::WindowText);
 }
 
-QString Joined(const std::vector<TextTable::Line>& lines)
+QString Joined(const std::vector<section::TableLine>& lines)
 {
     QString text;
-    for (const TextTable::Line& line : lines)
-        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + line.text;
+    for (const section::TableLine& line : lines)
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + FromLatin1(line.text);
     return text;
 }
 
@@ -83,28 +79,6 @@ void TextTable::Measure()
     m_shaped.clear();
 }
 
-void TextTable::SetHeading(QString title, QString note)
-{
-    section::Table table = m_layouts.Shown();
-    table.title = ToLatin1(title);
-    table.note = ToLatin1(note);
-    SetTable(table);
-}
-
-void TextTable::SetRows(std::vector<Row> rows)
-{
-    section::Table table{m_layouts.Shown().title, m_layouts.Shown().note, {}};
-    const auto lines = [](const std::vector<Line>& cell) {
-        std::vector<section::TableLine> shown;
-        for (const Line& line : cell)
-            shown.push_back({ToLatin1(line.text), kTones[static_cast<int>(line.style)]});
-        return shown;
-    };
-    for (const Row& row : rows)
-        table.rows.push_back({lines(row.left), lines(row.right)});
-    SetTable(table);
-}
-
 void TextTable::SetTable(const section::Table& table)
 {
     // The layout around is asked again only when the size this table needs has changed.
@@ -122,26 +96,11 @@ void TextTable::SetTable(const section::Table& table)
     update();
 }
 
-QString TextTable::Heading() const { return FromLatin1(m_layouts.Shown().title) + FromLatin1(m_layouts.Shown().note); }
-
-std::vector<TextTable::Row> TextTable::Rows() const
-{
-    const auto lines = [](const std::vector<section::TableLine>& cell) {
-        std::vector<Line> shown;
-        for (const section::TableLine& line : cell)
-            shown.push_back({FromLatin1(line.text), kStyles[static_cast<int>(line.tone)]});
-        return shown;
-    };
-    std::vector<Row> rows;
-    for (const section::TableRow& row : m_layouts.Shown().rows)
-        rows.push_back({lines(row.left), lines(row.right)});
-    return rows;
-}
-
 QString TextTable::text() const
 {
-    QString text = Heading();
-    for (const Row& row : Rows())
+    const section::Table& shown = m_layouts.Shown();
+    QString text = FromLatin1(shown.title) + FromLatin1(shown.note);
+    for (const section::TableRow& row : shown.rows)
         text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + Joined(row.left) + QLatin1Char('\t') + Joined(row.right);
     return text;
 }

@@ -21,17 +21,6 @@
 
 class TextTable : public QWidget {
 public:
-    enum class Style { Plain, Note, Warning };
-    struct Line {
-        QString text;
-        Style style = Style::Plain;
-        bool operator==(const Line&) const = default;
-    };
-    struct Row {
-        std::vector<Line> left;
-        std::vector<Line> right;
-        bool operator==(const Row&) const = default;
-    };
     // The core's two forms (section/TableLayout.h): Numbers, two columns that stack when narrow;
     // Grid, a heading above a ruled table whose texts wrap, the height following the width.
     // Either is never narrower than its words need, so no text is ever cut.
@@ -40,14 +29,10 @@ public:
     explicit TextTable(Form form, QWidget* parent = nullptr);
     ~TextTable() override;
 
-    // The heading of a grid: a title and a note in the muted colour after it.
-    void SetHeading(QString title, QString note);
-    // Shows these rows; rows equal to the shown ones cost nothing.
-    void SetRows(std::vector<Row> rows);
-    // Shows a table of the core: its title and note as the heading, its rows with their tones.
+    // Shows a table of the core: its title and note as the heading, its rows with their tones;
+    // a table equal to the shown one costs nothing.
     void SetTable(const section::Table& table);
-    std::vector<Row> Rows() const;
-    QString Heading() const;
+    const section::Table& Shown() const { return m_layouts.Shown(); }
     // The text shown: the heading, then a row a line with its columns separated by a tab.
     QString text() const;
     // The core's layouts of the table shown, in this table's font.

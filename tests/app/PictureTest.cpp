@@ -320,9 +320,9 @@ TEST(Picture, ExportWritesPngPdfOrSvgThroughTheFileDialogAndSaysWhatItWrote)
 // The value of the checks' setting row `name`.
 std::string SettingShown(AppFixture& run, const char* name)
 {
-    for (const TextTable::Row& row : Panel(run).Checks()->Rows())
-        if (row.left.front().text == QString::fromLatin1(name))
-            return row.right.front().text.toStdString();
+    for (const section::TableRow& row : Panel(run).Checks()->Shown().rows)
+        if (row.left.front().text == name)
+            return row.right.front().text;
     return "<no such row>";
 }
 
@@ -332,8 +332,9 @@ TEST(Picture, CheckSettingsAreEditedKeptAndShownWithTheChecks)
     ASSERT_TRUE(run->Start());
     EXPECT_EQ(SettingShown(*run, "Debonding rules"), "AASHTO LRFD 9th Edition (2020)");
     // The line above the table counts what failed; a rule not checked comes before those kept.
-    EXPECT_EQ(Panel(*run).Checks()->Heading().toStdString(), "Advisory checks: 0 breached, 1 not checked, of 14 rules");
-    EXPECT_EQ(Panel(*run).Checks()->Rows().front().right.front().text.left(13).toStdString(), "Not checked: ");
+    const section::Table& checks = Panel(*run).Checks()->Shown();
+    EXPECT_EQ(checks.title + checks.note, "Advisory checks: 0 breached, 1 not checked, of 14 rules");
+    EXPECT_EQ(checks.rows.front().right.front().text.substr(0, 13), "Not checked: ");
     QAction* edit = ViewAction(run->Frame(), QStringLiteral("Check &Settings..."));
     ASSERT_NE(edit, nullptr);
 

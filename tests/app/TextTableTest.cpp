@@ -8,14 +8,16 @@
 
 namespace {
 
-std::vector<TextTable::Row> CheckRows()
+section::Table Checks()
 {
-    const QString rule = QStringLiteral("Debonded strands in a row: at most 40% of the row's strands");
-    const QString source = QStringLiteral("AASHTO LRFD 8th edition, 5.9.4.3.3");
-    return {
-        {{{rule}, {source, TextTable::Style::Note}}, {{QStringLiteral("OK")}}},
-        {{{rule + rule}}, {{QStringLiteral("Row 1: 6 of 10 debonded"), TextTable::Style::Warning}}},
-    };
+    const std::string rule = "Debonded strands in a row: at most 40% of the row's strands";
+    const std::string source = "AASHTO LRFD 8th edition, 5.9.4.3.3";
+    return {"Advisory checks",
+            " (never block anything)",
+            {
+                {{{rule}, {source, section::Tone::Note}}, {{"OK"}}},
+                {{{rule + rule}}, {{"Row 1: 6 of 10 debonded", section::Tone::Breach}}},
+            }};
 }
 
 QImage Drawn(TextTable& table, int width)
@@ -32,13 +34,11 @@ QImage Drawn(TextTable& table, int width)
 TEST(TextTable, AGridDrawsTheSameWhateverWidthsWereMeasuredBefore)
 {
     TextTable fresh(TextTable::Form::Grid);
-    fresh.SetHeading(QStringLiteral("Advisory checks"), QStringLiteral(" (never block anything)"));
-    fresh.SetRows(CheckRows());
+    fresh.SetTable(Checks());
     const QImage expected = Drawn(fresh, 300);
 
     TextTable table(TextTable::Form::Grid);
-    table.SetHeading(QStringLiteral("Advisory checks"), QStringLiteral(" (never block anything)"));
-    table.SetRows(CheckRows());
+    table.SetTable(Checks());
     Drawn(table, 300);
     EXPECT_GT(table.heightForWidth(150), table.heightForWidth(300));  // narrower wraps to more lines
     EXPECT_EQ(Drawn(table, 300), expected);
